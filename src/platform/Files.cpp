@@ -1,0 +1,83 @@
+#include "platform/Files.h"
+
+#include <fmt/format.h>
+#include <sys/stat.h>
+
+#include <array>
+#include <cerrno>
+
+#include "platform/Descriptor.h"
+
+namespace Brindlecove::Platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+FileResult Failure(const fs::path& path, std::string_view reason) {
+    return FileResult::Failure(fmt::format("{}: {}", path.string(), reason));
+}
+
+FileResult SystemFailure(const fs::path& path) { return Failure(path, std::generic_category().message(errno)); }
+
+FileResult Fill(const fs::path& path, std::string_view text, bool flush) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file) return SystemFailure(path);
+    while (!text.empty()) {
+        const ssize_t count = write(file.Number(), text.data(), text.size());
+        if (count < 0 && errno != EINTR) return SystemFailure(path);
+        if (count > 0) text.remove_prefix(count);
+    }
+    if (flush && fdatasync(file.Number()) != 0) return SystemFailure(path);
+    return {};
+}
+
+FileResult Rename(const fs::path& from, const fs::path& to) {
+    return std::rename(from.c_str(), to.c_str()) == 0 ? FileResult{} : SystemFailure(to);
+}
+
+}  // namespace
+
+FileResult Files::Read(const fs::path& path) {
+    // Opening a pipe would otherwise wait for a writer.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+    if (!file) return errno == ENOENT ? FileResult{FileResult::Status::Missing} : SystemFailure(path);
+
+    struct stat info {};
+    if (fstat(file.Number(), &info) != 0 || !S_ISREG(info.st_mode)) return Failure(path, "not a regular file");
+
+    FileResult result;
+    std::array<char, 16384> buffer;
+    while (const ssize_t count = read(file.Number(), buffer.data(), buffer.size())) {
+        if (count < 0 && errno != EINTR) return SystemFailure(path);
+        if (count > 0) result.text.append(buffer.data(), count);
+        if (result.text.size() > kMaxSize) return Failure(path, "too large");
+    }
+    return result;
+}
+
+FileResult Files::Write(const fs::path& path, std::string_view text) const {
+    std::error_code ignored;  // Whatever keeps the folder from being made also fails the write, and is reported there.
+    fs::create_directories(path.parent_path(), ignored);
+
+    const fs::path temporary = path.string() + temporarySuffix;
+    FileResult result = Fill(temporary, text, flush);
+    if (!result.Failed()) result = Rename(temporary, path);
+    if (result.Failed()) unlink(temporary.c_str());
+    return result;
+}
+
+FileResult Files::Remove(const fs::path& path) {
+    return unlink(path.c_str()) == 0 || errno == ENOENT ? FileResult{} : SystemFailure(path);
+}
+
+FileResult Files::SetAside(const fs::path& path) {
+    std::string aside = path.string() + ".corrupt";
+    std::error_code ignored;
+    for (int number = 2; fs::exists(aside, ignored); ++number) {
+        aside = fmt::format("{}.corrupt-{}", path.string(), number);
+    }
+    return Rename(path, aside);
+}
+
+}  // namespace Brindlecove::Platform

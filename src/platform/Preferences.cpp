@@ -1,0 +1,91 @@
+#include "platform/Preferences.h"
+
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "platform/Json.h"
+
+namespace Brindlecove::Platform {
+
+namespace {
+
+bool IsInt(double number) {
+    using Limits = std::numeric_limits<int>;
+    return number >= Limits::min() && number <= Limits::max() && number == std::trunc(number);
+}
+
+nlohmann::json ToJson(const std::string& text) { return text; }
+nlohmann::json ToJson(double number) {
+    if (IsInt(number)) return static_cast<int>(number);
+    return number;
+}
+
+}  // namespace
+
+Preferences::Preferences(std::filesystem::path path, Files files, LogFile& log)
+    : path(std::move(path)), files(std::move(files)), log(log) {
+    Load();
+}
+
+template <class T>
+const T* Preferences::Find(std::string_view key) const {
+    const auto found = values.find(key);
+    return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    const auto* number = Find<double>(key);
+    return number && IsInt(*number) ? static_cast<int>(*number) : fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+    const auto* number = Find<double>(key);
+    return number && std::abs(*number) <= std::numeric_limits<float>::max() ? static_cast<float>(*number) : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+    const auto* text = Find<std::string>(key);
+    return text ? *text : std::string(fallback);
+}
+
+void Preferences::Set(std::string_view key, Value value) {
+    const auto [entry, added] = values.try_emplace(std::string(key));
+    changed |= added || entry->second != value;
+    entry->second = std::move(value);
+}
+
+void Preferences::DeleteKey(std::string_view key) { changed |= values.erase(std::string(key)) > 0; }
+
+void Preferences::Save() {
+    if (!std::exchange(changed, false) || !writable) return;
+
+    nlohmann::json object = nlohmann::json::object();
+    for (const auto& [key, value] : values) object[key] = std::visit([](const auto& v) { return ToJson(v); }, value);
+    if (const FileResult result = files.Write(path, JsonText(object)); result.Failed()) {
+        log.Write(LogLevel::Warning, "Could not save the preferences: " + result.error);
+    }
+}
+
+void Preferences::Load() {
+    const FileResult file = Files::Read(path);
+    if (file.Missing()) return;
+    if (file.Failed()) {
+        writable = false;
+        log.Write(LogLevel::Warning, "Could not read the preferences: " + file.error);
+        return;
+    }
+
+    const auto object = ParseJsonObject(file.text);
+    if (!object) {
+        writable = !Files::SetAside(path).Failed();
+        log.Write(LogLevel::Warning, "The preferences are damaged and start anew: " + path.string());
+        return;
+    }
+    for (const auto& [key, value] : object->items()) {
+        if (value.is_number()) values[key] = value.get<double>();
+        if (value.is_string()) values[key] = value.get<std::string>();
+    }
+}
+
+}  // namespace Brindlecove::Platform

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/Files.h"
+#include "platform/LogFile.h"
+
+namespace Brindlecove::Platform {
+
+/// Small things that this device remembers by name, such as the tutorial's phase and the day of the last free gift.
+/// A value that is absent or of another kind reads as the fallback. Changes reach the file by the next frame.
+class Preferences {
+public:
+    /// A damaged file is set aside. One that cannot be read is left alone, and this run's changes are not kept.
+    Preferences(std::filesystem::path path, Files files, LogFile& log);
+    ~Preferences() { Save(); }
+
+    bool HasKey(std::string_view key) const { return values.contains(key); }
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = "") const;
+
+    void SetInt(std::string_view key, int value) { Set(key, static_cast<double>(value)); }
+    void SetFloat(std::string_view key, float value) { Set(key, static_cast<double>(value)); }
+    void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+    void DeleteKey(std::string_view key);
+
+    /// Writes the file now, if anything has changed.
+    void Save();
+
+private:
+    using Value = std::variant<double, std::string>;
+
+    void Load();
+    void Set(std::string_view key, Value value);
+    template <class T>
+    const T* Find(std::string_view key) const;
+
+    std::filesystem::path path;
+    Files files;
+    LogFile& log;
+    std::map<std::string, Value, std::less<>> values;
+    bool changed = false;
+    bool writable = true;
+};
+
+}  // namespace Brindlecove::Platform

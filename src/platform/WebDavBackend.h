@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/CloudBackend.h"
+
+namespace Brindlecove::Platform {
+
+/// A cloud that is a collection on a WebDAV server. The password goes from `$NETRC` or `~/.netrc` straight to libcurl,
+/// so the game never holds it; certificates are verified and redirections are not followed.
+class WebDavBackend final : public CloudBackend {
+public:
+    /// Throws when the URL is malformed, is not HTTP or HTTPS, or carries a password.
+    WebDavBackend(std::string url, Duration timeLimit);
+    WebDavBackend(const WebDavBackend&) = delete;
+    WebDavBackend& operator=(const WebDavBackend&) = delete;
+    ~WebDavBackend() override;
+
+    void Send(Request request, Reply reply) override;
+    void Poll(Duration patience) override;
+
+private:
+    struct Transfer;
+
+    std::string collection;
+    Duration timeLimit;
+    void* multi = nullptr;
+    /// By their libcurl handles.
+    std::map<void*, std::unique_ptr<Transfer>> transfers;
+};
+
+}  // namespace Brindlecove::Platform
