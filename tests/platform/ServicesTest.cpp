@@ -1,0 +1,145 @@
+#include "platform/Services.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/Identifier.h"
+#include "support/Hazards.h"
+#include "support/ScratchFolder.h"
+
+namespace Brindlecove::Platform {
+namespace {
+
+using namespace Testing;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+using testing::ThrowsMessage;
+
+class ServicesTest : public testing::Test {
+protected:
+    Services& Restart() {
+        services.reset();
+        return services.emplace(Options{.dataDir = data.Path(), .flushWrites = false, .echoLog = false});
+    }
+
+    ScratchFolder data;
+    std::optional<Services> services;
+};
+
+TEST_F(ServicesTest, RefusesWhatItCannotUseInOneLine) {
+    Restart();
+    services->log.Write(LogLevel::Info, "first");
+    data.Write("file", "");
+    const auto free = data / "free";
+    const std::pair<Options, const char*> cases[] = {
+        {{.dataDir = data.Path()}, "already running"},
+        {{.dataDir = data / "file/below"}, "data folder"},
+        {{.dataDir = free, .account = "../other"}, "--account"},
+        {{.dataDir = free, .account = std::string(65, 'a')}, "--account"},
+        {{.dataDir = free, .account = "remote-config"}, "--account"},
+        {{.dataDir = free, .cloud = "ftp://host/saves"}, "--cloud"},
+        {{.dataDir = free, .cloud = "https://me:hunter2@host/saves"}, ".netrc"},
+    };
+    for (const auto& [options, words] : cases) {
+        EXPECT_THAT([&] { Services refused(options); },
+                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(words), Not(HasSubstr("hunter2")))));
+    }
+    EXPECT_EQ(&Services::Get(), &*services);
+    EXPECT_EQ(data.Read("brindlecove.log"), "info: first\n");
+}
+
+TEST_F(ServicesTest, AFailedWriteLeavesTheOldFileWholeAndNothingElse) {
+    data.Write("save.json", "the old save");
+    const FileResult result = (FullDisk(), Files().Write(data / "save.json", "the new save"));
+    EXPECT_TRUE(result.Failed());
+    EXPECT_EQ(data.Read("save.json"), "the old save");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.Path()), {}), 1);
+}
+
+TEST_F(ServicesTest, PreferencesAreSavedByTheNextFrameAndOutliveARestart) {
+    Preferences& preferences = Restart().preferences;
+    preferences.SetInt("Phase", 16);
+    preferences.SetString("Day", "20270115");
+    services->Update(0);
+    EXPECT_EQ(data.Read("preferences.json"), R"({"Day":"20270115","Phase":16})");
+
+    preferences.SetFloat("Budget", 0.1f);
+    preferences.DeleteKey("Day");
+    Restart();
+    EXPECT_EQ(services->preferences.GetInt("Phase"), 16);
+    EXPECT_EQ(services->preferences.GetFloat("Budget"), 0.1f);
+    EXPECT_FALSE(services->preferences.HasKey("Day"));
+}
+
+TEST_F(ServicesTest, PreferencesOfAnotherKindOrOutOfRangeReadAsTheFallback) {
+    data.Write("preferences.json", R"({"text":"3","huge":1e300,"list":[1],"half":0.5})");
+    const Preferences& preferences = Restart().preferences;
+    for (const char* key : {"text", "huge", "list", "half"}) EXPECT_EQ(preferences.GetInt(key, 7), 7) << key;
+    EXPECT_EQ(preferences.GetFloat("huge", 7), 7);
+    EXPECT_EQ(preferences.GetString("half", "none"), "none");
+}
+
+TEST_F(ServicesTest, EveryDamagedPreferencesFileIsKept) {
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"Phase":)", "preferences.json.corrupt"},
+        {"[]", "preferences.json.corrupt-2"},
+        {DeeplyNested("Phase"), "preferences.json.corrupt-3"},
+    };
+    for (const auto& [text, name] : cases) {
+        data.Write("preferences.json", text);
+        Restart().preferences.SetInt("Phase", 1);
+        services.reset();
+        EXPECT_EQ(data.Read("preferences.json"), R"({"Phase":1})");
+    }
+    for (const auto& [text, name] : cases) EXPECT_TRUE(data.Read(name) == text) << name;
+}
+
+TEST_F(ServicesTest, TheAnonymousIdIsMadeOnceAndNeverLeavesTheCloudFolder) {
+    const auto signIn = [&] {
+        Restart().signIn.SignInAnonymously();
+        services->Update(0);
+        return services->signIn.PlayerId();
+    };
+    data.Write("preferences.json", R"({"AnonymousPlayerId":"../preferences"})");
+    const std::string id = signIn();
+    EXPECT_TRUE(IsIdentifier(id));
+    EXPECT_EQ(signIn(), id);
+}
+
+TEST_F(ServicesTest, AnalyticsWritesALineForEachEventAndStopsGrowing) {
+    Analytics& analytics = Restart().analytics;
+    analytics.LogEvent("before_consent");
+    analytics.SetCollectionEnabled(true);
+    analytics.LogEvent("game_over", {{"stage_number", 2}, {"slot_1", "Pig"}});
+    EXPECT_EQ(data.Read("analytics.jsonl"), R"({"event":"game_over","params":{"stage_number":2,"slot_1":"Pig"}})"
+                                            "\n");
+
+    for (int i = 0; i < 40; ++i) analytics.LogEvent("long", {{"text", std::string(Analytics::kMaxFileSize / 10, 'x')}});
+    EXPECT_LE(data.Read("analytics.jsonl").size(), Analytics::kMaxFileSize);
+}
+
+TEST(CalendarTest, AVirtualCalendarShowsLocalTimeAcrossTheStartOfSummer) {
+    const char* zone = std::getenv("TZ");
+    const std::optional<std::string> before = zone ? std::optional<std::string>(zone) : std::nullopt;
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+
+    Calendar calendar(Calendar::ToUtc(Calendar::Parse("2027-03-28T01:30:00").value()));
+    EXPECT_EQ(calendar.UnixSeconds(), 1806193800);
+    for (int frame = 0; frame < 60 * 3600; ++frame) calendar.Advance(1.0f / 60);
+    EXPECT_EQ(Calendar::Format(calendar.Now()), "2027-03-28T03:30:00");
+
+    before ? setenv("TZ", before->c_str(), 1) : unsetenv("TZ");
+    tzset();
+}
+
+TEST(CalendarTest, ParsesOnlyWholeTextsOfDaysThatExist) {
+    for (const char* text : {"", "soon", "2027-02-30T00:00:00", "2027-01-15", "2027-01-15T12:00:00Z"}) {
+        EXPECT_FALSE(Calendar::Parse(text)) << text;
+    }
+    EXPECT_EQ(Calendar::Parse("20280229", "%Y%m%d"), Calendar::Parse("2028-02-29T00:00:00").value());
+}
+
+}  // namespace
+}  // namespace Brindlecove::Platform
