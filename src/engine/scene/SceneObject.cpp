@@ -1,0 +1,164 @@
+#include "engine/scene/SceneObject.h"
+
+#include <algorithm>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/World.h"
+
+namespace Brindlecove::Engine {
+
+SceneObject::SceneObject(std::string name, SceneObject* parent)
+    : name(std::move(name)), parent(parent), active(parent && parent->active) {}
+
+SceneObject::~SceneObject() = default;
+
+SceneObject& SceneObject::Scene() { return parent ? parent->Scene() : *this; }
+
+SceneObject& SceneObject::AddChild(std::string childName, const Place& childPlace) {
+    SceneObject& child = *children.emplace_back(new SceneObject(std::move(childName), this));
+    child.place = childPlace;
+    return child;
+}
+
+SceneObject& SceneObject::Instantiate(const Template& recipe, bool activate) {
+    SceneObject& child = AddChild(recipe.name);
+    child.SetActive(false);
+    recipe.build(child);
+    child.SetActive(activate);
+    return child;
+}
+
+void SceneObject::SetParent(SceneObject& newParent) {
+    if (&newParent == parent) return;
+    const Vec2 position = Position();
+    newParent.children.push_back(LeaveParent());
+    parent = &newParent;
+    MarkMoved();
+    SetPosition(position);
+    UpdateActivity();
+}
+
+std::unique_ptr<SceneObject> SceneObject::LeaveParent() {
+    const auto slot = parent->children.begin() + SiblingIndex();
+    auto self = std::move(*slot);
+    parent->children.erase(slot);
+    return self;
+}
+
+void SceneObject::SetSiblingIndex(std::size_t index) {
+    auto self = LeaveParent();
+    auto& siblings = parent->children;
+    siblings.insert(siblings.begin() + std::min(index, siblings.size()), std::move(self));
+}
+
+std::size_t SceneObject::SiblingIndex() const {
+    return std::ranges::find(parent->children, this, &std::unique_ptr<SceneObject>::get) - parent->children.begin();
+}
+
+bool SceneObject::IsUnder(const SceneObject& ancestor) const {
+    return parent && (parent == &ancestor || parent->IsUnder(ancestor));
+}
+
+SceneObject* SceneObject::FindChild(std::string_view childName) const {
+    for (const auto& child : children) {
+        if (child->name == childName) return child.get();
+        if (SceneObject* found = child->FindChild(childName)) return found;
+    }
+    return nullptr;
+}
+
+void SceneObject::SetActive(bool value) {
+    activeSelf = value;
+    UpdateActivity();
+}
+
+// The flags change first and the hooks follow, each checking the flags anew, since any hook may switch any object.
+// Nothing is freed before the end of the frame, so the pointers hold.
+void SceneObject::UpdateActivity() {
+    const bool value = activeSelf && (!parent || parent->active);
+    if (value == active) return;
+    std::vector<Component*> affected;
+    SpreadActivity(value, affected);
+    for (Component* component : affected) component->Create();
+    for (Component* component : affected) component->Sync();
+}
+
+void SceneObject::SpreadActivity(bool value, std::vector<Component*>& affected) {
+    active = value;
+    lastStepMotion = {};
+    if (!active) activeLife.Renew();
+    for (const auto& component : components) {
+        if (!active) component->StopRoutines();
+        affected.push_back(component.get());
+    }
+    for (const auto& child : children)
+        if (child->activeSelf) child->SpreadActivity(value, affected);
+}
+
+void SceneObject::BeginNewLife() {
+    Walk([](SceneObject& object) {
+        object.KillTweens();
+        for (const auto& component : object.components) component->KillTweens();
+    });
+}
+
+void SceneObject::Destroy() { World::Get().doomedObjects.emplace_back(this); }
+
+void SceneObject::Attach(std::unique_ptr<Component> component, unsigned hooks) {
+    Component& added = *components.emplace_back(std::move(component));
+    lookups.clear();
+    added.object = this;
+    added.hooks = hooks;
+    added.Create();
+    added.Sync();
+}
+
+void SceneObject::SetPosition(Vec2 world) {
+    SetLocalPosition(parent ? parent->ToWorld().Inverse() * world - AnchorPoint() : world);
+}
+
+void SceneObject::SetPlace(const Place& value) {
+    place = value;
+    MarkMoved();
+}
+
+void SceneObject::SetSize(Vec2 size) {
+    const Vec2 spanned = parent ? parent->Size() * (place.anchorMax - place.anchorMin) : Vec2{};
+    Change(place.size, size - spanned);
+}
+
+void SceneObject::DrawBetweenSteps() {
+    if (!std::exchange(drawnBetweenSteps, true)) World::Get().steppers.push_back({this});
+}
+
+Vec2 SceneObject::DrawOffset() const {
+    // The outermost mover speaks for all that it carries.
+    Vec2 motion{};
+    for (const SceneObject* object = this; object; object = object->parent)
+        if (object->drawnBetweenSteps) motion = object->lastStepMotion;
+    return motion * (World::Get().Time().stepProgress - 1);
+}
+
+void SceneObject::MarkMoved() {
+    if (std::exchange(moved, true)) return;
+    for (const auto& child : children) child->MarkMoved();
+}
+
+Vec2 SceneObject::AnchorPoint() const {
+    return parent->LocalRect().At(glm::mix(place.anchorMin, place.anchorMax, place.pivot));
+}
+
+const SceneObject::Placement& SceneObject::Resolve() const {
+    Vec2 size = place.size;
+    placement.toWorld = Affine::From(place.position, angle, scale);
+    if (parent) {
+        size += parent->Size() * (place.anchorMax - place.anchorMin);
+        placement.toWorld.origin += AnchorPoint();
+        placement.toWorld = parent->ToWorld() * placement.toWorld;
+    }
+    placement.rect = {-size * place.pivot, size * (1.f - place.pivot)};
+    moved = false;
+    return placement;
+}
+
+}  // namespace Brindlecove::Engine

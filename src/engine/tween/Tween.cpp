@@ -1,0 +1,267 @@
+#include "engine/tween/Tween.h"
+
+#include <numbers>
+
+#include "engine/scene/Random.h"
+#include "engine/scene/World.h"
+
+namespace Brindlecove::Engine {
+
+struct Tween::State {
+    struct Step {
+        float at;
+        std::shared_ptr<State> tween;
+    };
+
+    Lifetime::Token life;
+    float duration = 0, delay = 0;
+    Ease ease = Ease::OutQuad;
+    int loops = 1;
+    Loop loopKind = Loop::Restart;
+    bool realTime = false, inSequence = false, completed = false;
+
+    double elapsed = 0;
+    int loop = 0;
+    std::function<Apply()> begin;
+    Apply apply;
+    std::function<void()> onComplete;
+    std::vector<Step> steps;
+
+    bool IsPlaying() const { return !completed && life.IsAlive(); }
+    float Length() const { return delay + duration * std::max(loops, 1); }
+
+    /// Puts it where it is that long after it was made.
+    void Seek(double time) {
+        if (time < delay) return;
+        const bool over = (loops != kForever || duration <= 0) && time >= Length() - Clock::kTolerance;
+        const double played = over ? std::max(loops, 1) : (time - delay) / duration;
+        const int loopNow = static_cast<int>(played) - over;
+        const auto within = static_cast<float>(played - loopNow);
+
+        if (begin) apply = std::exchange(begin, {})();
+        if (apply) apply(Progress(loopNow, within));
+        if (loopNow > loop) {
+            SeekSteps(duration);
+            Rewind();
+            loop = loopNow;
+        }
+        SeekSteps(within * duration);
+
+        if (!over || !IsPlaying()) return;
+        completed = true;
+        if (onComplete) onComplete();
+    }
+
+    float Progress(int loopNow, float within) const {
+        if (loopKind == Loop::Yoyo && loopNow % 2) return Eased(ease, 1 - within);
+        return Eased(ease, within) + (loopKind == Loop::Incremental ? static_cast<float>(loopNow) : 0);
+    }
+
+    void SeekSteps(double time) {
+        for (const auto& [at, tween] : steps)
+            if (IsPlaying() && tween->IsPlaying()) tween->Seek(time - at + Clock::kTolerance);
+    }
+
+    void Rewind() {
+        completed = false;
+        loop = 0;
+        for (const Step& step : steps) step.tween->Rewind();
+    }
+};
+
+namespace {
+
+class Tweens : public System {
+public:
+    std::vector<std::shared_ptr<Tween::State>> playing;
+
+    void AdvanceTweens() override {
+        const Clock& clock = Time();
+        for (std::size_t i = 0, count = playing.size(); i < count; ++i) {
+            Tween::State& tween = *playing[i];
+            if (tween.inSequence || !tween.IsPlaying()) continue;
+            try {
+                tween.Seek(tween.elapsed += tween.realTime ? clock.realDelta : clock.delta);
+            } catch (const std::exception& exception) {
+                tween.life = {};
+                Log::Uncaught(exception);
+            }
+        }
+        std::erase_if(playing, [](const auto& tween) { return tween->inSequence || !tween->IsPlaying(); });
+    }
+};
+
+}  // namespace
+
+Tween Tween::Make(Entity& owner, float seconds, std::function<Apply()> begin) {
+    Tween tween;
+    tween.state = std::make_shared<State>(State{.life = owner.TweenLife(), .duration = seconds});
+    tween.state->begin = std::move(begin);
+    World::Get().Use<Tweens>().playing.push_back(tween.state);
+    return tween;
+}
+
+Tween Tween::Move(SceneObject& object, Vec2 to, float seconds) { return Jump(object, to, 0, seconds); }
+
+Tween Tween::MoveX(SceneObject& object, float to, float seconds) {
+    const auto set = [&object](float x) { object.SetPosition({x, object.Position().y}); };
+    return Property(
+        object, [&object] { return object.Position().x; }, set, to, seconds);
+}
+
+Tween Tween::MoveY(SceneObject& object, float to, float seconds) {
+    const auto set = [&object](float y) { object.SetPosition({object.Position().x, y}); };
+    return Property(
+        object, [&object] { return object.Position().y; }, set, to, seconds);
+}
+
+Tween Tween::Jump(SceneObject& object, Vec2 to, float height, float seconds) {
+    return Make(object, seconds, [&object, to, height]() -> Apply {
+        return [&object, to, height, from = object.Position()](float t) {
+            object.SetPosition(glm::mix(from, to, t) + Vec2{0, 4 * height * t * (1 - t)});
+        };
+    });
+}
+
+Tween Tween::MoveLocal(SceneObject& object, Vec2 to, float seconds) {
+    const auto set = [&object](Vec2 position) { object.SetLocalPosition(position); };
+    return Property(
+        object, [&object] { return object.LocalPosition(); }, set, to, seconds);
+}
+
+Tween Tween::MoveLocalX(SceneObject& object, float to, float seconds) {
+    const auto set = [&object](float x) { object.SetLocalPosition({x, object.LocalPosition().y}); };
+    return Property(
+        object, [&object] { return object.LocalPosition().x; }, set, to, seconds);
+}
+
+Tween Tween::MoveLocalY(SceneObject& object, float to, float seconds) {
+    const auto set = [&object](float y) { object.SetLocalPosition({object.LocalPosition().x, y}); };
+    return Property(
+        object, [&object] { return object.LocalPosition().y; }, set, to, seconds);
+}
+
+Tween Tween::Shake(SceneObject& object, float strength, float seconds, float vibrato, bool fadeOut) {
+    const auto begin = [=, &object]() -> Apply {
+        // Each jolt goes roughly the opposite way to the one before.
+        const int jolts = std::max(2, static_cast<int>(seconds * vibrato));
+        std::vector<Vec2> path(jolts + 1, object.LocalPosition());
+        float heading = Random::Range(0, 360);
+        for (int i = 1; i < jolts; ++i) {
+            path[i] += Direction(heading) * strength * (fadeOut ? 1 - (i - 1.f) / jolts : 1);
+            heading += Random::Range(90, 270);
+        }
+        return [&object, path, jolts](float t) {
+            const int jolt = std::min(static_cast<int>(t * jolts), jolts - 1);
+            object.SetLocalPosition(glm::mix(path[jolt], path[jolt + 1], t * jolts - jolt));
+        };
+    };
+    return Make(object, seconds, begin).With(Ease::Linear);
+}
+
+Tween Tween::Scale(SceneObject& object, Vec2 to, float seconds) {
+    const auto set = [&object](Vec2 scale) { object.SetScale(scale); };
+    return Property(
+        object, [&object] { return object.Scale(); }, set, to, seconds);
+}
+
+Tween Tween::Punch(SceneObject& object, float amount, float seconds, int swings) {
+    const auto begin = [=, &object]() -> Apply {
+        return [=, &object, rest = object.Scale()](float t) {
+            object.SetScale(rest + amount * (1 - t) * std::sin(t * swings * std::numbers::pi_v<float>));
+        };
+    };
+    return Make(object, seconds, begin).With(Ease::Linear);
+}
+
+Tween Tween::Rotate(SceneObject& object, float toDegrees, float seconds) {
+    const auto set = [&object](float angle) { object.SetAngle(angle); };
+    return Property(
+        object, [&object] { return object.Angle(); }, set, toDegrees, seconds);
+}
+
+Tween Tween::Resize(SceneObject& object, Vec2 to, float seconds) {
+    const auto set = [&object](Vec2 size) { object.SetSize(size); };
+    return Property(
+        object, [&object] { return object.Size(); }, set, to, seconds);
+}
+
+Tween Tween::Value(Entity& owner, float from, float to, float seconds, std::function<void(float)> set) {
+    return Property(
+        owner, [from] { return from; }, std::move(set), to, seconds);
+}
+
+Tween Tween::DelayedCall(Entity& owner, float seconds, std::function<void()> call) {
+    return Make(owner, seconds, {}).InRealTime().OnComplete(std::move(call));
+}
+
+Tween Tween::Sequence(Entity& owner) { return Make(owner, 0, {}); }
+
+Tween Tween::Insert(float at, const Tween& step) const {
+    step.state->inSequence = true;
+    state->steps.push_back({at, step.state});
+    state->duration = std::max(state->duration, at + step.state->Length());
+    return *this;
+}
+
+Tween Tween::Then(const Tween& next) const { return Insert(state->duration, next); }
+
+Tween Tween::Join(const Tween& alongside) const {
+    return Insert(state->steps.empty() ? 0 : state->steps.back().at, alongside);
+}
+
+Tween Tween::Wait(float seconds) const {
+    state->duration += seconds;
+    return *this;
+}
+
+Tween Tween::Call(std::function<void()> call) const {
+    Tween step;
+    step.state = std::make_shared<State>(State{.life = state->life, .onComplete = std::move(call)});
+    return Then(step);
+}
+
+Tween Tween::With(Ease ease) const {
+    state->ease = ease;
+    return *this;
+}
+
+Tween Tween::After(float delaySeconds) const {
+    state->delay = delaySeconds;
+    return *this;
+}
+
+Tween Tween::Loops(int count, Loop kind) const {
+    state->loops = count;
+    state->loopKind = kind;
+    return *this;
+}
+
+Tween Tween::InRealTime() const {
+    state->realTime = true;
+    return *this;
+}
+
+Tween Tween::InGameTime() const {
+    state->realTime = false;
+    return *this;
+}
+
+Tween Tween::OnComplete(std::function<void()> call) const {
+    state->onComplete = std::move(call);
+    return *this;
+}
+
+bool Tween::IsPlaying() const { return state && state->IsPlaying(); }
+
+void Tween::Kill() const {
+    if (state) state->life = {};
+}
+
+void Tween::await_suspend(Routine::Frame frame) const {
+    Until([awaited = state] { return !awaited->IsPlaying(); }).await_suspend(frame);
+}
+
+std::size_t Tween::Count() { return World::Get().Use<Tweens>().playing.size(); }
+
+}  // namespace Brindlecove::Engine

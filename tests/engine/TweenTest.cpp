@@ -1,0 +1,83 @@
+#include "support/WorldTest.h"
+
+namespace Brindlecove {
+namespace {
+
+class TweenTest : public WorldTest {
+protected:
+    SceneObject& object = scene.AddChild("Object");
+};
+
+TEST_F(TweenTest, EveryEaseRunsFromZeroToOneWithoutAJump) {
+    for (int ease = 0; ease <= static_cast<int>(Ease::OutElastic); ++ease)
+        for (int i = 0; i < 1000; ++i)
+            ASSERT_NEAR(Eased(Ease(ease), i / 1000.f), Eased(Ease(ease), (i + 1) / 1000.f), 0.02f) << ease << " " << i;
+}
+
+TEST_F(TweenTest, ReadsItsStartAfterItsDelayAndEasesOut) {
+    Tween::MoveX(object, 10, 1).After(0.5f);
+    object.SetPosition({2, 7});
+    RunSeconds(1);
+    EXPECT_NEAR(object.Position().x, 8, 1e-3f);
+    RunSeconds(0.5f);
+    EXPECT_EQ(object.Position(), Vec2(10, 7));
+    EXPECT_EQ(Tween::Count(), 0u);
+}
+
+TEST_F(TweenTest, Loops) {
+    const std::tuple<Loop, float, float> cases[] = {
+        {Loop::Restart, 25, 100}, {Loop::Yoyo, 75, 0}, {Loop::Incremental, 125, 200}};
+    for (const auto& [kind, midway, end] : cases) {
+        object.SetAngle(0);
+        Tween::Rotate(object, 100, 1).With(Ease::Linear).Loops(2, kind);
+        RunSeconds(1.25f);
+        EXPECT_NEAR(object.Angle(), midway, 0.01f);
+        RunSeconds(1);
+        EXPECT_EQ(object.Angle(), end);
+    }
+}
+
+TEST_F(TweenTest, ASequencePlaysItsStepsInTurnOnEveryLoop) {
+    int calls = 0;
+    Tween::Sequence(object)
+        .Then(Tween::MoveLocalY(object, 4, 0.5f))
+        .Join(Tween::Scale(object, 2, 0.25f))
+        .Wait(0.5f)
+        .Call([&] { ++calls; })
+        .Then(Tween::MoveLocalY(object, 0, 0.5f))
+        .Loops(2);
+    RunSeconds(0.75f);
+    EXPECT_EQ(std::tuple(object.Position().y, object.Scale().x, calls), std::tuple(4, 2, 0));
+    RunSeconds(1.5f);
+    EXPECT_EQ(std::tuple(object.Position().y, calls), std::tuple(4, 1));
+    RunSeconds(1);
+    EXPECT_EQ(std::tuple(object.Position().y, calls), std::tuple(0, 2));
+}
+
+TEST_F(TweenTest, DelayedCallsIgnoreTheTimeScaleAndInactivityButNotANewLife) {
+    Time().scale = 0;
+    int calls = 0;
+    Component& part = object.AddChild("Part").Add<Component>();
+    Tween::DelayedCall(part, 1, [&] { ++calls; });
+    Tween::DelayedCall(part, 2, [&] { ++calls; });
+    Tween::MoveX(object, 1, 0.1f);
+    object.SetActive(false);
+    RunSeconds(1);
+    object.BeginNewLife();
+    RunSeconds(2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(object.Position().x, 0);
+}
+
+TEST_F(TweenTest, ACallbackMayDestroyItsOwnerAndStartMore) {
+    int calls = 0;
+    Tween::Sequence(object).Call([&] {
+        object.Destroy();
+        for (int i = 0; i < 100; ++i) Tween::Scale(object, 2, 0.1f).OnComplete([&] { ++calls; });
+    });
+    RunSeconds(1);
+    EXPECT_EQ(calls + Tween::Count(), 0u);
+}
+
+}  // namespace
+}  // namespace Brindlecove
