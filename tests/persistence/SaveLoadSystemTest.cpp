@@ -1,0 +1,118 @@
+#include "persistence/SaveLoadSystem.h"
+
+#include "data/GuardianPlayerData.h"
+#include "persistence/FileDataService.h"
+#include "support/Hazards.h"
+#include "support/Launch.h"
+#include "support/ScratchFolder.h"
+#include "support/WorldTest.h"
+
+namespace Brindlecove::Persistence {
+namespace {
+
+using namespace Testing;
+using Data::GuardianPlayerData;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+const std::string kFile = "Saves/GuardianPlayerData/Mine.json";
+
+class SaveLoadSystemTest : public testing::Test {
+protected:
+    void SaveDamage(int damage) {
+        GuardianPlayerData record("Mine");
+        record.damageProgress = damage;
+        store.Save(record);
+    }
+
+    LogCapture log;
+    ScratchFolder data;
+    Launch launch{{.dataDir = data.Path()}};
+    SaveLoadSystem& store = SaveLoadSystem::Instance();
+};
+
+TEST_F(SaveLoadSystemTest, SavesLoadsAndDeletesARecord) {
+    EXPECT_FALSE(store.Exists<GuardianPlayerData>("Mine"));
+    EXPECT_FALSE(store.TryLoad<GuardianPlayerData>("Mine"));
+    EXPECT_THAT([&] { store.Load<GuardianPlayerData>("Mine"); },
+                ThrowsMessage<std::runtime_error>("Save file not found: " + (data / kFile).string()));
+
+    SaveDamage(1);
+    SaveDamage(2);
+    EXPECT_EQ(data.Read(kFile), R"({"_id":"Mine","beatenCount":0,"damageProgress":2})");
+    EXPECT_EQ(store.Load<GuardianPlayerData>("Mine").damageProgress, 2);
+
+    store.Delete<GuardianPlayerData>("Mine");
+    EXPECT_FALSE(store.Exists<GuardianPlayerData>("Mine"));
+    EXPECT_TRUE(log.warnings.empty());
+}
+
+TEST_F(SaveLoadSystemTest, TheIdInAFileNeverDecidesAPath) {
+    data.Write(kFile, R"({"_id":"../../escaped","damageProgress":5})");
+    store.Save(store.Load<GuardianPlayerData>("Mine"));
+    EXPECT_THAT(data.Read(kFile), HasSubstr(R"("_id":"Mine")"));
+    EXPECT_FALSE(std::filesystem::exists(data / "escaped.json"));
+}
+
+TEST_F(SaveLoadSystemTest, FailedWritesAreReportedOnceAndLeaveTheOldSave) {
+    SaveDamage(1);
+    {
+        const FullDisk full;
+        SaveDamage(2);
+        SaveDamage(3);
+    }
+    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("Could not save")));
+    EXPECT_EQ(store.Load<GuardianPlayerData>("Mine").damageProgress, 1);
+
+    SaveDamage(4);
+    EXPECT_EQ(store.Load<GuardianPlayerData>("Mine").damageProgress, 4);
+}
+
+TEST_F(SaveLoadSystemTest, ADamagedSaveIsKeptAsideWithOneWarning) {
+    for (const std::string& text :
+         std::vector<std::string>{"", R"({"beaten)", "[1]", "null", DeeplyNested("beatenCount")}) {
+        log.warnings.clear();
+        data.Write(kFile, text);
+        EXPECT_FALSE(store.TryLoad<GuardianPlayerData>("Mine"));
+        SaveDamage(7);
+
+        EXPECT_EQ(log.warnings.size(), 1u);
+        EXPECT_EQ(store.Load<GuardianPlayerData>("Mine").damageProgress, 7);
+        EXPECT_TRUE(data.Read(kFile + ".corrupt") == text);
+        EXPECT_TRUE(std::filesystem::remove(data / (kFile + ".corrupt")));
+    }
+}
+
+TEST_F(SaveLoadSystemTest, ASaveThatCannotBeReadIsNotWrittenOver) {
+    // A link to itself is unreadable even to root.
+    std::filesystem::create_symlink("Mine.json", SaveLoadSystem::GetPath<GuardianPlayerData>("Mine"));
+    EXPECT_FALSE(store.TryLoad<GuardianPlayerData>("Mine"));
+    SaveDamage(7);
+    EXPECT_TRUE(std::filesystem::is_symlink(data / kFile));
+    EXPECT_EQ(log.warnings.size(), 1u);
+}
+
+TEST(FileDataServiceTest, KeepsNamedSnapshots) {
+    const ScratchFolder folder;
+    const JsonSerializer serializer;
+    FileDataService shelf(&serializer, folder.Path(), Platform::Files(false));
+    const Data::GameData snapshot{"rich", {{InventoryKey::Gems, 900}}};
+
+    shelf.Save(snapshot);
+    EXPECT_EQ(shelf.Load("rich").value().Currencies, snapshot.Currencies);
+    EXPECT_THROW(shelf.Save(snapshot, false), std::runtime_error);
+    EXPECT_THROW(shelf.Load("poor"), std::runtime_error);
+    for (const char* name : {" ", "../rich"}) EXPECT_THROW(shelf.Load(name), std::invalid_argument);
+
+    folder.Write("rich.json", "{");
+    EXPECT_FALSE(shelf.Load("rich"));
+    folder.Write("loud.JSON", "{}");
+    folder.Write("notes.txt", "");
+    EXPECT_THAT(shelf.ListSaves(), testing::UnorderedElementsAre("rich", "loud"));
+    shelf.DeleteAll();
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+}  // namespace
+}  // namespace Brindlecove::Persistence
