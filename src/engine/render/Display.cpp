@@ -1,0 +1,194 @@
+#include "engine/render/Display.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_opengl.h>
+
+#include "engine/Assets.h"
+#include "engine/input/Finger.h"
+#include "engine/render/Atlas.h"
+
+namespace Brindlecove::Engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+constexpr float kPhoneAspect = 9 / 19.5f, kNarrowestAspect = 0.4f, kWidestAspect = 0.75f;
+
+template <class T>
+T Require(T result, std::string_view what) {
+    if (!result) throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+    return result;
+}
+
+glm::ivec2 DefaultSize() {
+    SDL_Rect desktop{0, 0, 1920, 1080};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const float height = std::min(1170.f, desktop.h * 0.92f);
+    return glm::round(Vec2{height * kPhoneAspect, height});
+}
+
+/// SDL knows nothing of mipmaps, and without them small figures shimmer.
+void AddMipmaps(SDL_Texture* texture) {
+    const auto generate = reinterpret_cast<void (*)(GLenum)>(SDL_GL_GetProcAddress("glGenerateMipmap"));
+    const auto set = reinterpret_cast<void (*)(GLenum, GLenum, GLfloat)>(SDL_GL_GetProcAddress("glTexParameterf"));
+    if (!generate || !set || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
+    set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.3f);
+    generate(GL_TEXTURE_2D);
+    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    SDL_GL_UnbindTexture(texture);
+}
+
+void SetIcon(SDL_Window* window, SDL_Surface& page, const Rect& uv) {
+    const Vec2 pageSize{page.w, page.h};
+    const glm::ivec2 corner = glm::round(Vec2{uv.min.x, uv.max.y} * pageSize), size = glm::abs(uv.Size() * pageSize);
+    auto* pixels = static_cast<std::uint8_t*>(page.pixels) + corner.y * page.pitch + corner.x * 4;
+    const Surface icon(SDL_CreateRGBSurfaceWithFormatFrom(pixels, size.x, size.y, 32, page.pitch, page.format->format),
+                       SDL_FreeSurface);
+    if (icon) SDL_SetWindowIcon(window, icon.get());
+}
+
+/// SDL counts from the top.
+SDL_Rect FromTop(const Rect& rect, float height) {
+    const glm::ivec2 min = glm::round(rect.min), max = glm::round(rect.max);
+    return {min.x, static_cast<int>(height) - max.y, max.x - min.x, max.y - min.y};
+}
+
+}  // namespace
+
+Display::Video::Video(bool offscreen) {
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    Require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "Cannot open the display");
+}
+
+Display::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+Display::Display(const Settings& settings)
+    : video(settings.offscreen),
+      window(nullptr, SDL_DestroyWindow),
+      renderer(nullptr, SDL_DestroyRenderer),
+      icon(settings.icon.Checked()),
+      pages(Atlas::Get().pageFiles.size()) {
+    // With no desktop SDL falls back to drawing for nobody, and the game would seem to hang.
+    if (!settings.offscreen && !SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
+        std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen")
+        throw std::runtime_error("Cannot open a window: there is no display");
+
+    const glm::ivec2 size = settings.size.x > 0 ? settings.size : DefaultSize();
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    window.reset(Require(
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags),
+        "Cannot open a window"));
+    SDL_SetWindowMinimumSize(window.get(), 100, 100);
+    const Uint32 pacing = settings.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC;
+    renderer.reset(Require(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | pacing), "Cannot draw"));
+}
+
+Display::~Display() = default;
+
+Rect Display::GameArea(Vec2 windowSize) {
+    const Vec2 size =
+        glm::round(glm::min(windowSize, Vec2{windowSize.y * kWidestAspect, windowSize.x / kNarrowestAspect}));
+    const Vec2 corner = glm::floor((windowSize - size) / 2.f);
+    return {corner, corner + size};
+}
+
+Vec2 Display::WindowSize() const {
+    glm::ivec2 size;
+    SDL_GetRendererOutputSize(renderer.get(), &size.x, &size.y);
+    return glm::max(size, 4);
+}
+
+bool Display::IsMinimized() const {
+    return SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+}
+
+Vec2 Display::ToScreen(int windowX, int windowY) const {
+    glm::ivec2 points;  // Fewer than pixels on a dense display.
+    SDL_GetWindowSize(window.get(), &points.x, &points.y);
+    return Vec2{windowX, points.y - windowY} / Vec2{points} * WindowSize() - GameArea(WindowSize()).min;
+}
+
+bool Display::Poll(Finger& finger) {
+    // SDL reports the first finger on a touch screen as the mouse.
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        switch (event.type) {
+            case SDL_QUIT: return false;
+            case SDL_MOUSEMOTION: finger.Move(ToScreen(event.motion.x, event.motion.y)); break;
+            case SDL_MOUSEWHEEL: finger.Wheel(event.wheel.preciseY); break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT) finger.Press(ToScreen(event.button.x, event.button.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT) finger.Release();
+                break;
+        }
+    }
+    return true;
+}
+
+SDL_Texture* Display::Page(int index) {
+    if (pages[index]) return pages[index];
+    const std::string path = AssetPath(Atlas::Get().pageFiles[index]);
+    const Surface pixels(Require(IMG_Load(path.c_str()), "Missing asset"), SDL_FreeSurface);
+    if (icon && icon->picture.page == index) SetIcon(window.get(), *pixels, icon->picture.uv);
+
+    SDL_Texture* texture = Require(SDL_CreateTextureFromSurface(renderer.get(), pixels.get()), path);
+    const SDL_BlendMode premultiplied =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    SDL_SetTextureBlendMode(texture, premultiplied);
+    AddMipmaps(texture);
+    return pages[index] = texture;
+}
+
+void Display::Draw(const DrawList& list) {
+    SDL_Renderer* const target = renderer.get();
+    const Vec2 size = WindowSize();
+    const Vec2 corner = GameArea(size).min;
+
+    flipped = list.Vertices();
+    for (auto& vertex : flipped)
+        vertex.position = {corner.x + vertex.position.x, size.y - corner.y - vertex.position.y};
+    for (int first = static_cast<int>(indices.size() / 6 * 4); first < std::ssize(flipped); first += 4)
+        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+
+    const auto [red, green, blue, alpha] = Paint(list.background).rgba;
+    SDL_RenderSetClipRect(target, nullptr);
+    SDL_SetRenderDrawColor(target, red, green, blue, alpha);
+    SDL_RenderClear(target);
+
+    const DrawList::Vertex* vertices = flipped.data();
+    for (const auto& [page, clip, quads] : list.Batches()) {
+        constexpr int kStride = sizeof(DrawList::Vertex);
+        const SDL_Rect scissor = FromTop({corner + clip.min, corner + clip.max}, size.y);
+        SDL_RenderSetClipRect(target, &scissor);
+        SDL_RenderGeometryRaw(target, Page(page), &vertices->position.x, kStride,
+                              reinterpret_cast<const SDL_Color*>(&vertices->paint), kStride, &vertices->uv.x, kStride,
+                              static_cast<int>(quads * 4), indices.data(), static_cast<int>(quads * 6), sizeof(int));
+        vertices += quads * 4;
+    }
+}
+
+void Display::Present() { SDL_RenderPresent(renderer.get()); }
+
+void Display::SavePng(const std::filesystem::path& path) {
+    const glm::ivec2 size = WindowSize();
+    const Surface picture(
+        Require(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24), "No memory"),
+        SDL_FreeSurface);
+    Require(
+        SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) == 0 &&
+            IMG_SavePNG(picture.get(), path.c_str()) == 0,
+        "Cannot write " + path.string());
+}
+
+}  // namespace Brindlecove::Engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace Brindlecove::Engine {
+
+class Finger;
+
+/// The window, or a picture that nobody sees. The game is shown in a portrait part of it: a window that is too wide or
+/// too tall gets bars.
+class Display {
+public:
+    struct Settings {
+        std::string title;
+        /// Zero for the tallest phone shape that the desktop has room for.
+        glm::ivec2 size{};
+        bool offscreen = false;
+        Sprite icon;
+    };
+
+    /// Throws when there is nothing to draw with.
+    explicit Display(const Settings& settings);
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    /// The pixels that the game gets of a window of that size.
+    static Rect GameArea(Vec2 windowSize);
+    Vec2 ScreenSize() const { return GameArea(WindowSize()).Size(); }
+    bool IsMinimized() const;
+
+    /// Hands the mouse and the touch screen to the finger. False once the player has closed the window.
+    bool Poll(Finger& finger);
+
+    void Draw(const DrawList& list);
+    void Present();
+    /// Writes what was drawn last. Throws when it cannot.
+    void SavePng(const std::filesystem::path& path);
+
+private:
+    struct Video {
+        explicit Video(bool offscreen);
+        ~Video();
+    };
+
+    Vec2 WindowSize() const;
+    Vec2 ToScreen(int windowX, int windowY) const;
+    SDL_Texture* Page(int index);
+
+    Video video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
+    Sprite icon;
+    /// Loaded when first drawn; the renderer owns them.
+    std::vector<SDL_Texture*> pages;
+    std::vector<DrawList::Vertex> flipped;
+    std::vector<int> indices;
+};
+
+}  // namespace Brindlecove::Engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+
+namespace Brindlecove::Engine {
+
+/// A colour as the renderer takes it: multiplied by its alpha. Light that only adds is then a colour with no alpha at
+/// all, so that glows need no blend mode, and no draw call, of their own.
+struct Paint {
+    explicit Paint(Color color, bool additive = false);
+    bool IsInvisible() const { return rgba == std::array<std::uint8_t, 4>{}; }
+
+    std::array<std::uint8_t, 4> rgba;
+};
+
+/// One frame's picture as textured quads in screen pixels, back to front. A run of quads that share a page and a clip
+/// is one batch, and one draw call.
+class DrawList {
+public:
+    struct Vertex {
+        Vec2 position;
+        Paint paint;
+        Vec2 uv;
+    };
+    struct Batch {
+        int page;
+        Rect clip;
+        std::size_t quads;
+    };
+
+    void Begin(Vec2 screenSize);
+
+    /// Draws a region over its own bounds.
+    void Add(const Region& region, const Affine& toScreen, Paint paint);
+    /// Draws any four corners, in order around the quad.
+    void Add(int page, const std::array<Vertex, 4>& corners);
+
+    /// What lies outside is not drawn.
+    Rect clip;
+    Color background{0, 0, 0, 1};
+
+    const std::vector<Vertex>& Vertices() const { return vertices; }
+    const std::vector<Batch>& Batches() const { return batches; }
+    std::size_t QuadCount() const { return vertices.size() / 4; }
+
+private:
+    std::vector<Vertex> vertices;
+    std::vector<Batch> batches;
+};
+
+}  // namespace Brindlecove::Engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/scene/Component.h"
+
+namespace Brindlecove::Engine {
+
+class DrawQueue;
+
+/// What a drawable inherits from the camera, or from the canvas and the groups above it.
+struct DrawContext {
+    DrawList& list;
+    /// From world space to screen pixels.
+    Affine view;
+    Color tint = kWhite;
+    /// Inside a button that cannot be pressed.
+    bool disabled = false;
+};
+
+/// Anything that is seen. On the field, drawables are sorted by layer, order and depth; under a canvas they are drawn
+/// in hierarchy order, one to an object.
+class Drawable : public Component {
+public:
+    Color color = kWhite;
+    /// Adds light instead of covering what is behind.
+    bool additive = false;
+    int sortingLayer = 0, sortingOrder = 0;
+
+    float Alpha() const { return color.a; }
+    void SetAlpha(float alpha) { color.a = alpha; }
+
+    virtual void Draw(const DrawContext& context) = 0;
+
+    void OnEnabled() override;
+
+protected:
+    Paint PaintIn(const DrawContext& context) const { return Paint(color * context.tint, additive); }
+
+private:
+    friend class DrawQueue;
+    const DrawQueue* queue = nullptr;
+};
+
+/// Drawables that are sorted among each other.
+class DrawQueue {
+public:
+    void Add(Drawable& drawable);
+    /// With `betweenSteps`, what moves in physics steps is drawn where it is at this instant.
+    void Draw(const DrawContext& context, bool betweenSteps);
+
+private:
+    struct Entry {
+        std::tuple<int, int, float> key;
+        Ref<Drawable> drawable;
+    };
+
+    void Prune();
+
+    std::vector<Entry> entries;
+};
+
+/// Draws all below it as one thing, sorted among themselves: two figures then overlap whole and never limb by limb, and
+/// a figure can stand on a canvas. Its colour tints them all.
+class SortingGroup : public Drawable {
+public:
+    void Draw(const DrawContext& context) override;
+
+    DrawQueue members;
+};
+
+}  // namespace Brindlecove::Engine

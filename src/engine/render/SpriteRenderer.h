@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/Drawable.h"
+
+namespace Brindlecove::Engine {
+
+/// Shows a sprite at its object, in world units.
+class SpriteRenderer : public Drawable {
+public:
+    explicit SpriteRenderer(Sprite sprite = {}) { SetSprite(sprite); }
+
+    Sprite GetSprite() const { return sprite; }
+    void SetSprite(Sprite value) { sprite = value.Checked(); }
+
+    bool flipX = false;
+    /// How white a hit has made it, from 0 to 1.
+    float flashAmount = 0;
+    /// Repeats sideways, as far as the view reaches.
+    bool tiled = false;
+
+    /// What it covers about its object, in world units.
+    Rect LocalBounds() const;
+
+    void Draw(const DrawContext& context) override;
+
+private:
+    void DrawTiles(const DrawContext& context, const Affine& toScreen) const;
+
+    Sprite sprite;
+};
+
+}  // namespace Brindlecove::Engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/scene/World.h"
+
+namespace Brindlecove::Engine {
+
+/// What a world shows: the field through its camera, and the canvases over it.
+class Stage : public System {
+public:
+    /// Works out the current frame's picture. It changes nothing in the game, and is only done when somebody looks.
+    const DrawList& Draw();
+
+    DrawQueue field;
+    Ref<Camera> camera;
+
+private:
+    DrawList list;
+};
+
+}  // namespace Brindlecove::Engine

@@ -1,0 +1,141 @@
+#include "engine/ui/Label.h"
+
+#include <bit>
+#include <charconv>
+#include <limits>
+
+#include "engine/render/Atlas.h"
+
+namespace Brindlecove::Engine {
+namespace {
+
+constexpr float kLineHeight = 1.25f;
+
+/// Takes a colour tag off the front of a text, if one stands there.
+bool TakeTag(std::string_view& text, std::optional<Color>& color) {
+    constexpr std::string_view kOpen = "<color=", kClose = "</color>";
+    const std::size_t end =
+        text.starts_with(kOpen) || text.starts_with(kClose) ? text.find('>') : std::string_view::npos;
+    if (end == std::string_view::npos) return false;
+    color.reset();
+    if (text.starts_with(kOpen)) {
+        const std::string_view value = text.substr(kOpen.size(), end - kOpen.size());
+        std::uint32_t hex = value == "red" ? 0xFF0000 : 0xFFFFFF;
+        if (value.size() >= 7 && value[0] == '#') std::from_chars(&value[1], &value[1] + 6, hex, 16);
+        color = Rgb(hex);
+    }
+    text.remove_prefix(end + 1);
+    return true;
+}
+
+char32_t TakeCodePoint(std::string_view& text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const int ones = std::countl_one(lead);
+    const std::size_t length = std::clamp<std::size_t>(ones, 1, text.size());
+    char32_t code = lead & 0x7F >> ones;
+    for (std::size_t i = 1; i < length; ++i) code = code << 6 | (text[i] & 0x3F);
+    text.remove_prefix(length);
+    return code;
+}
+
+}  // namespace
+
+void Label::SetText(std::string value) {
+    if (value == text) return;
+    text = std::move(value);
+    stale = true;
+}
+
+std::string Label::PlainText() const {
+    std::string plain;
+    std::optional<Color> ignored;
+    for (std::string_view rest = text; !rest.empty();) {
+        if (TakeTag(rest, ignored)) continue;
+        plain += rest.front();
+        rest.remove_prefix(1);
+    }
+    return plain;
+}
+
+bool Label::Fits() {
+    Typeset();
+    return fits && !lacksGlyph;
+}
+
+void Label::ReadLetters() {
+    const auto& glyphs = Atlas::Get().font.glyphs;
+    letters.clear();
+    lacksGlyph = false;
+    std::optional<Color> tagged;
+    for (std::string_view rest = text; !rest.empty();) {
+        if (TakeTag(rest, tagged)) continue;
+        const char32_t code = TakeCodePoint(rest);
+        const auto found = glyphs.find(code == '\n' ? ' ' : code);
+        lacksGlyph |= found == glyphs.end();
+        letters.push_back({code, found == glyphs.end() ? &glyphs.at('?') : &found->second, tagged});
+    }
+}
+
+Vec2 Label::BreakLines(float width) {
+    Vec2 block{0, 1 - kLineHeight};
+    for (std::size_t begin = 0, end = 0; begin < letters.size(); begin = end + 1) {
+        // The line runs to the last blank or line break before which it still fits, and takes one word at least.
+        float pen = 0, lineWidth = 0;
+        for (std::size_t i = begin, words = 0;; pen += letters[i++].glyph->advance) {
+            const bool last = i == letters.size() || letters[i].code == '\n';
+            if (!last) letters[i].pen.x = pen;
+            if (!last && letters[i].code != ' ') continue;
+            if (pen > width && words > 0) break;
+            end = i;
+            lineWidth = pen;
+            ++words;
+            if (last) break;
+        }
+        block = {std::max(block.x, lineWidth), block.y + kLineHeight};
+        for (std::size_t i = begin; i < end; ++i)
+            letters[i].pen = {letters[i].pen.x - lineWidth * style.align.x, 1 - block.y};
+    }
+    return block;
+}
+
+void Label::Typeset() {
+    const Rect& rect = Object().LocalRect();
+    if (!stale && style == setStyle && rect == setRect) return;
+    if (std::exchange(stale, false)) ReadLetters();
+    setStyle = style;
+    setRect = rect;
+
+    const Vec2 room = rect.Size();
+    const float least = std::min(style.minSize, style.size);
+    float size = style.size;
+    Vec2 block;
+    for (;; size = std::max(least, size * 0.96f)) {
+        block = BreakLines(style.wrap ? room.x / size : std::numeric_limits<float>::max());
+        fits = letters.empty() || (block.x * size <= room.x && block.y * size <= room.y);
+        if (fits || size <= least) break;
+    }
+
+    // Capitals stand in the middle of their line's em.
+    const float top = rect.At(style.align).y + block.y * size * (1 - style.align.y);
+    const float baseline = top - size * (1 + Atlas::Get().font.capHeight) / 2;
+    emsToLocal = Affine::From({rect.At(style.align).x, baseline}, 0, Vec2{size});
+}
+
+void Label::Draw(const DrawContext& context) {
+    Typeset();
+    const Affine toScreen = context.view * Object().ToWorld() * emsToLocal;
+    const auto draw = [&](const Letter& letter, const Region& region, Paint paint) {
+        if (letter.glyph->visible) context.list.Add(region, {toScreen.x, toScreen.y, toScreen * letter.pen}, paint);
+    };
+    // Outlines overlap, so they fade faster than the letters to look as if they faded with them.
+    const float opacity = color.a * context.tint.a;
+    const Paint edge(WithAlpha(outline * context.tint, outline.a * opacity * opacity));
+    const Paint plain = PaintIn(context);
+    if (!edge.IsInvisible())
+        for (const Letter& letter : letters) draw(letter, letter.glyph->outline, edge);
+    for (const Letter& letter : letters)
+        draw(letter, letter.glyph->fill,
+             letter.color ? Paint(WithAlpha(*letter.color, color.a) * context.tint) : plain);
+}
+
+}  // namespace Brindlecove::Engine
