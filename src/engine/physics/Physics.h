@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Hits.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/World.h"
+
+namespace Brindlecove::Engine {
+
+class Solver;
+class Triggers;
+
+struct RayHit {
+    Collider* collider;
+    Vec2 point;
+    float distance;
+};
+
+/// The field's physics: it steps the rigid bodies, tells objects of their contacts afterwards, and answers where
+/// colliders are.
+///
+/// A collider that is switched off, or whose object is, leaves its triggers at the next step; an object that is itself
+/// inactive by then hears nothing of it. Queries see objects where they are at the moment of asking, triggers included,
+/// and list them in the order in which they were enabled.
+class Physics : public System {
+public:
+    static Physics& Get() { return World::Get().Use<Physics>(); }
+
+    Physics();
+    ~Physics() override;
+
+    Vec2 gravity{0, -9.81f};
+    /// Set once, before anything is on the field.
+    Layers layers;
+
+    /// The nearest collider on the ray, which is one that it starts inside if there is any. It passes through the
+    /// colliders of `ignored` and its children.
+    std::optional<RayHit> Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask = kAllLayers,
+                                  const SceneObject* ignored = nullptr) const;
+    Hits OverlapCircle(Vec2 center, float radius, LayerMask mask = kAllLayers) const;
+    /// The frontmost object that takes touches at a point.
+    SceneObject* TouchableAt(Vec2 point) const;
+
+    void StepPhysics() override;
+
+private:
+    friend class Collider;
+    friend class RigidBody;
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    template <class Visit>
+    void ForEachNear(const Rect& area, LayerMask mask, Visit visit) const;
+
+    std::vector<Collider*> colliders;
+    std::uint64_t lastSerial = 0;
+    std::unique_ptr<Solver> solver;
+    std::unique_ptr<Triggers> triggers;
+};
+
+}  // namespace Brindlecove::Engine

@@ -1,0 +1,154 @@
+#include "engine/physics/Solver.h"
+
+#include <algorithm>
+
+namespace Brindlecove::Engine {
+namespace {
+
+constexpr int kVelocityIterations = 8, kPositionIterations = 3;
+
+const Collider& ColliderOf(b2Fixture* fixture) {
+    return *reinterpret_cast<const Collider*>(fixture->GetUserData().pointer);
+}
+
+/// An object's transform as a body sees it.
+Affine RelativeTo(const b2Body& body, const Affine& toWorld) {
+    const b2Transform& frame = body.GetTransform();
+    const auto turnBack = [&](Vec2 v) { return FromBox2D(b2MulT(frame.q, ToBox2D(v))); };
+    return {turnBack(toWorld.x), turnBack(toWorld.y), turnBack(toWorld.origin - FromBox2D(frame.p))};
+}
+
+}  // namespace
+
+Solver::Solver(const Layers& layers) : layers(layers) {
+    world.SetAllowSleeping(false);  // A sleeping body would not notice the ground being moved from under it.
+    world.SetContactFilter(this);
+    world.SetContactListener(this);
+}
+
+void Solver::Add(RigidBody& rigidBody) { movers.push_back({&rigidBody, {MakeBody()}}); }
+
+void Solver::Add(const Collider& collider) { solids.emplace_back().collider = &collider; }
+
+void Solver::Remove(RigidBody& rigidBody) {
+    for (Solid& solid : solids)
+        if (solid.carrier == &rigidBody) Detach(solid);
+    const auto mover = std::ranges::find(movers, &rigidBody, &Mover::rigidBody);
+    world.DestroyBody(mover->anchor.body);
+    movers.erase(mover);
+}
+
+void Solver::Remove(const Collider& collider) {
+    const auto solid = std::ranges::find(solids, &collider, &Solid::collider);
+    Detach(*solid);
+    solids.erase(solid);
+}
+
+void Solver::Step(float seconds, Vec2 gravity) {
+    for (Mover& mover : movers) mover.anchor.Follow(mover.rigidBody->Object());
+    for (Solid& solid : solids) Push(solid);
+    for (Mover& mover : movers) Push(mover);  // After the fixtures, since losing one resets a body's mass.
+    world.SetGravity(ToBox2D(gravity));
+    world.Step(seconds, kVelocityIterations, kPositionIterations);
+    for (Mover& mover : movers) Pull(mover);
+}
+
+void Solver::Deliver() {
+    for (Contact& collision : collisions) collision.Begin(&Component::OnCollisionEnter);
+    collisions.clear();
+}
+
+b2Body* Solver::MakeBody() {
+    const b2BodyDef definition;
+    return world.CreateBody(&definition);
+}
+
+void Solver::Anchor::Follow(const SceneObject& object) {
+    const Affine& now = object.ToWorld();
+    if (now.origin == agreed.origin && now.x == agreed.x) return;
+    body->SetTransform(ToBox2D(now.origin), glm::radians(object.WorldAngle()));
+    agreed = now;
+}
+
+void Solver::Push(Mover& mover) {
+    const RigidBody& wanted = *mover.rigidBody;
+    b2Body& body = *mover.anchor.body;
+    body.SetType(wanted.isKinematic ? b2_kinematicBody : b2_dynamicBody);
+    body.SetFixedRotation(wanted.fixedRotation);
+    body.SetGravityScale(wanted.gravityScale);
+    const b2MassData mass{wanted.mass, b2Vec2_zero, wanted.inertia};
+    body.SetMassData(&mass);
+    body.SetLinearVelocity(ToBox2D(wanted.velocity));
+    body.SetAngularVelocity(wanted.fixedRotation ? 0 : glm::radians(wanted.angularVelocity));
+    mover.startAngle = body.GetAngle();
+}
+
+void Solver::Pull(Mover& mover) {
+    const b2Body& body = *mover.anchor.body;
+    RigidBody& rigidBody = *mover.rigidBody;
+    rigidBody.velocity = FromBox2D(body.GetLinearVelocity());
+    rigidBody.angularVelocity = glm::degrees(body.GetAngularVelocity());
+
+    // A body that the step left alone keeps its place in its parent, which the step may have moved.
+    const Vec2 position = FromBox2D(body.GetPosition());
+    const float turn = body.GetAngle() - mover.startAngle;
+    if (position == mover.anchor.agreed.origin && turn == 0) return;
+    SceneObject& object = rigidBody.Object();
+    object.SetPosition(position);
+    object.SetAngle(object.Angle() + glm::degrees(turn));
+    mover.anchor.agreed = object.ToWorld();
+}
+
+void Solver::Push(Solid& solid) {
+    const Collider& collider = *solid.collider;
+    if (collider.isTrigger) return Detach(solid);
+
+    const SceneObject& object = collider.Object();
+    const RigidBody* carrier = object.GetAbove<RigidBody>();
+    if (carrier && !carrier->IsLive()) carrier = nullptr;
+    if (solid.own.body) solid.own.Follow(object);
+
+    if (!solid.fixture || carrier != solid.carrier ||
+        !solid.shape.IsBakedAs(collider, RelativeTo(*solid.fixture->GetBody(), object.ToWorld()))) {
+        Detach(solid);
+        Attach(solid, carrier);
+    }
+    if (std::exchange(solid.layer, object.layer) != object.layer) solid.fixture->Refilter();
+}
+
+void Solver::Attach(Solid& solid, const RigidBody* carrier) {
+    const Collider& collider = *solid.collider;
+    solid.carrier = carrier;
+    if (!carrier) {
+        solid.own = {MakeBody()};
+        solid.own.Follow(collider.Object());
+    }
+    b2Body& body = carrier ? *std::ranges::find(movers, carrier, &Mover::rigidBody)->anchor.body : *solid.own.body;
+    solid.shape.Bake(collider, RelativeTo(body, collider.Object().ToWorld()));
+
+    b2FixtureDef definition;
+    definition.shape = &solid.shape.Geometry();
+    definition.friction = collider.friction;
+    definition.restitution = collider.bounciness;
+    definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
+    solid.fixture = body.CreateFixture(&definition);
+}
+
+void Solver::Detach(Solid& solid) {
+    if (!solid.fixture) return;
+    solid.fixture->GetBody()->DestroyFixture(solid.fixture);
+    if (solid.own.body) world.DestroyBody(solid.own.body);
+    solid.fixture = nullptr;
+    solid.carrier = nullptr;
+    solid.own = {};
+}
+
+bool Solver::ShouldCollide(b2Fixture* first, b2Fixture* second) {
+    return layers.Meet(ColliderOf(first).Object().layer, ColliderOf(second).Object().layer);
+}
+
+void Solver::BeginContact(b2Contact* contact) {
+    collisions.emplace_back(ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB()));
+}
+
+}  // namespace Brindlecove::Engine

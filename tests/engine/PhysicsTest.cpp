@@ -1,0 +1,223 @@
+#include "engine/physics/Physics.h"
+
+#include "support/WorldTest.h"
+
+namespace Brindlecove {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Writes down its object's contacts: "+Name" and "-Name" for a trigger, "!Name" for a collision.
+struct ContactDiary : Component {
+    void OnTriggerEnter(SceneObject& other) override {
+        entries.push_back("+" + other.name);
+        if (onEnter) onEnter(other);
+    }
+    void OnTriggerExit(SceneObject& other) override { entries.push_back("-" + other.name); }
+    void OnCollisionEnter(SceneObject& other) override { entries.push_back("!" + other.name); }
+
+    std::vector<std::string> entries;
+    std::function<void(SceneObject&)> onEnter;
+};
+
+class PhysicsTest : public WorldTest {
+protected:
+    SceneObject& Box(std::string name, Vec2 at, Vec2 size = Vec2{1}) {
+        SceneObject& object = scene.AddChild(std::move(name));
+        object.SetPosition(at);
+        object.Add<BoxCollider>(size);
+        object.Add<ContactDiary>();
+        return object;
+    }
+    SceneObject& Zone(std::string name, Vec2 at) {
+        SceneObject& object = Box(std::move(name), at, Vec2{2});
+        object.Get<Collider>()->AsTrigger();
+        return object;
+    }
+    SceneObject& Floor() { return Box("Floor", {0, -1}, {100, 2}); }
+
+    static std::vector<std::string> Heard(SceneObject& object) {
+        return std::exchange(object.Get<ContactDiary>()->entries, {});
+    }
+    std::vector<std::string> Within(Vec2 center, float radius, LayerMask mask = kAllLayers) {
+        std::vector<std::string> names;
+        for (Collider* hit : physics.OverlapCircle(center, radius, mask)) names.push_back(hit->Object().name);
+        return names;
+    }
+    void Step() { world.RunFrame(Time().step); }
+
+    Physics& physics = Physics::Get();
+};
+
+TEST_F(PhysicsTest, ABodyLandsOnWhatItsLayerMeetsAndFallsThroughOnceItsLayerChanges) {
+    physics.layers = Layers({{"Ground"}, {"Walker", MaskOf(0)}, {"Ghost"}});
+    Floor();
+    SceneObject& crate = Box("Crate", {0, 3});
+    crate.layer = physics.layers.Named("Walker");
+    crate.Add<RigidBody>();
+    RunSeconds(2);
+    EXPECT_NEAR(crate.Position().y, 0.5f, 0.03f);
+    EXPECT_THAT(Heard(crate), ElementsAre("!Floor"));
+
+    crate.layer = physics.layers.Named("Ghost");
+    RunSeconds(1);
+    EXPECT_LT(crate.Position().y, -3);
+    EXPECT_THROW(physics.layers.Named("Gound"), std::invalid_argument);
+}
+
+TEST_F(PhysicsTest, ABodyStandsOnItsChildsColliderAsScaledAndMirrored) {
+    Floor();
+    SceneObject& figure = scene.AddChild("Figure");
+    figure.SetPosition({0, 5});
+    figure.SetScale({-2, 2});
+    figure.Add<RigidBody>().fixedRotation = true;
+    figure.AddChild("Feet").Add<CircleCollider>(0.5f, Vec2{0, -1});
+    RunSeconds(2);
+    EXPECT_NEAR(figure.Position().y, 3, 0.03f);
+    EXPECT_EQ(figure.Angle(), 0);
+
+    figure.SetScale(1);
+    RunSeconds(2);
+    EXPECT_NEAR(figure.Position().y, 1.5f, 0.03f);
+}
+
+TEST_F(PhysicsTest, ABodyWithoutAColliderIsThrownAndStartsItsNextLifeAtRest) {
+    SceneObject& limb = scene.AddChild("Limb");
+    RigidBody& body = limb.Add<RigidBody>();
+    body.mass = 2;
+    body.AddImpulse({4, 0});
+    body.AddAngularImpulse(body.inertia);
+    RunSeconds(1);
+    EXPECT_NEAR(limb.Position().x, 2, 0.01f);
+    EXPECT_NEAR(limb.Position().y, -5, 0.1f);
+    EXPECT_NEAR(limb.Angle(), glm::degrees(1.f), 0.5f);
+
+    limb.SetActive(false);
+    limb.SetPosition({7, 7});
+    body.gravityScale = 0;
+    limb.SetActive(true);
+    RunSeconds(1);
+    EXPECT_EQ(limb.Position(), Vec2(7, 7));
+}
+
+TEST_F(PhysicsTest, AKinematicBodyMovedByHandPushesWhatIsInItsWay) {
+    Floor();
+    SceneObject& hero = Box("Hero", {0, 0.6f});
+    hero.Add<RigidBody>().isKinematic = true;
+    SceneObject& foe = Box("Foe", {2, 0.5f});
+    foe.Add<RigidBody>().fixedRotation = true;
+    for (int step = 0; step < 100; ++step) {
+        hero.Translate({0.06f, 0});
+        Step();
+    }
+    EXPECT_NEAR(hero.Position().x, 6, 0.001f);
+    EXPECT_FLOAT_EQ(hero.Position().y, 0.6f);
+    EXPECT_NEAR(foe.Position().x, 7, 0.2f);
+}
+
+TEST_F(PhysicsTest, ABodyIsDrawnEvenlyBetweenSteps) {
+    SceneObject& shot = scene.AddChild("Shot");
+    shot.Add<RigidBody>().velocity = {6, 0};
+    RunFrames(3);
+    for (int frame = 0; frame < 12; ++frame) {
+        const float before = shot.DrawnPosition().x;
+        RunFrames();
+        EXPECT_NEAR(shot.DrawnPosition().x - before, 0.1f, 0.001f);
+    }
+}
+
+TEST_F(PhysicsTest, ATriggerCarriedByItsParentMeetsThingsThatHaveNoBody) {
+    SceneObject& dragon = Box("Dragon", {-5, 0});
+    dragon.Add<RigidBody>().isKinematic = true;
+    SceneObject& aura = Zone("Aura", {-5, 0});
+    aura.SetParent(dragon);
+    SceneObject& camp = Box("Camp", {0, 0});
+    for (int step = 0; step < 100; ++step) {
+        dragon.Translate({0.1f, 0});
+        Step();
+    }
+    EXPECT_THAT(Heard(aura), ElementsAre("+Camp", "-Camp"));
+    EXPECT_THAT(Heard(camp), ElementsAre("+Aura", "-Aura"));
+}
+
+TEST_F(PhysicsTest, SwitchingOnInsideAnOverlapEntersAndSwitchingOffLeaves) {
+    SceneObject& slash = Zone("Slash", {0, 0});
+    SceneObject& foe = Zone("Foe", {0, 0});
+    slash.Get<Collider>()->SetEnabled(false);
+    Step();
+    EXPECT_THAT(Heard(slash), IsEmpty());
+
+    slash.Get<Collider>()->SetEnabled(true);
+    RunSeconds(0.2f);
+    EXPECT_THAT(Heard(slash), ElementsAre("+Foe"));
+
+    foe.SetActive(false);
+    foe.SetActive(true);
+    Step();
+    EXPECT_THAT(Heard(slash), ElementsAre("-Foe", "+Foe"));
+    EXPECT_THAT(Heard(foe), ElementsAre("+Slash", "+Slash")) << "the exit belongs to its last life";
+
+    foe.Destroy();
+    RunSeconds(0.2f);
+    EXPECT_THAT(Within({0, 0}, 1), ElementsAre("Slash"));
+}
+
+TEST_F(PhysicsTest, AShotReusedByItsFirstHitDoesNotGetTheRestOfItsContacts) {
+    SceneObject& shot = Zone("Shot", {0, 0});
+    Box("First", {0, 0}).Add<RigidBody>();
+    SceneObject& second = Box("Second", {0, 1.2f});
+    shot.Get<ContactDiary>()->onEnter = [&](SceneObject& other) {
+        other.Destroy();
+        other.SetActive(false);
+        shot.SetActive(false);
+        shot.SetPosition({50, 0});
+        shot.SetActive(true);
+    };
+    RunSeconds(0.2f);
+    EXPECT_THAT(Heard(shot), ElementsAre("+First"));
+    EXPECT_THAT(Heard(second), IsEmpty());
+}
+
+TEST_F(PhysicsTest, ACircleFindsThingsWhereTheyAreNowInTheOrderTheyCame) {
+    SceneObject& far = Box("Far", {20, 0});
+    Box("Near", {1, 0}).layer = 3;
+    Box("Corner", {2.2f, 2.2f});
+    EXPECT_THAT(Within({0, 0}, 2), ElementsAre("Near"));
+
+    far.SetPosition({2.4f, 0});
+    EXPECT_THAT(Within({0, 0}, 2), ElementsAre("Far", "Near"));
+    EXPECT_THAT(Within({0, 0}, 2, MaskOf(3)), ElementsAre("Near"));
+
+    far.SetScale(0);
+    Step();
+    EXPECT_THAT(Within({0, 0}, 2), ElementsAre("Near"));
+}
+
+TEST_F(PhysicsTest, ARayFindsTheNearestColliderOrTheOneItStartsIn) {
+    SceneObject& wall = Box("Wall", {-6, 0});
+    SceneObject& self = Box("Self", {0, 0});
+    SceneObject& tent = scene.AddChild("Tent");
+    tent.Add<PolygonCollider>(std::vector<Vec2>{{-1, -1}, {1, -1}, {0, 1}}, Vec2{-3, 0});
+    tent.layer = 1;
+
+    EXPECT_EQ(&physics.Raycast({0, 0}, {-1, 0}, 10).value().collider->Object(), &self);
+    EXPECT_NEAR(physics.Raycast({0, 0}, {-1, 0}, 10, kAllLayers, &self).value().distance, 2.5f, 0.001f);
+    EXPECT_EQ(&physics.Raycast({-1, 0}, {-1, 0}, 10, MaskOf(0)).value().collider->Object(), &wall);
+    EXPECT_FALSE(physics.Raycast({-1, 0}, {-1, 0}, 1.4f));
+}
+
+TEST_F(PhysicsTest, ATouchGoesToTheFrontmostColliderThatWantsIt) {
+    SceneObject& front = Box("Front", {0, 0});
+    SceneObject& back = Box("Back", {0.5f, 0});
+    Zone("Slot", {0, 0}).depth = -5;
+    back.depth = 1;
+    front.Get<Collider>()->Touchable();
+    back.Get<Collider>()->Touchable();
+    EXPECT_EQ(physics.TouchableAt({0.25f, 0}), &front);
+    EXPECT_EQ(physics.TouchableAt({0.75f, 0}), &back);
+    EXPECT_EQ(physics.TouchableAt({-0.75f, 0}), nullptr);
+}
+
+}  // namespace
+}  // namespace Brindlecove
