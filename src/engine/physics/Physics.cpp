@@ -1,11 +1,14 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/input/Finger.h"
 #include "engine/physics/Solver.h"
 #include "engine/physics/Triggers.h"
 
 namespace Brindlecove::Engine {
 
-Physics::Physics() : solver(std::make_unique<Solver>(layers)), triggers(std::make_unique<Triggers>()) {}
+Physics::Physics() : solver(std::make_unique<Solver>(layers)), triggers(std::make_unique<Triggers>()) {
+    Finger::Get().pickCollider = [this](Vec2 point) { return TouchableAt(point); };
+}
 
 Physics::~Physics() = default;
 
