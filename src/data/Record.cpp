@@ -12,6 +12,7 @@
 #include "data/HeroData.h"
 #include "data/InventoryData.h"
 #include "data/ShopData.h"
+#include "platform/Json.h"
 
 namespace Brindlecove::Data {
 namespace {
@@ -72,21 +73,21 @@ std::string Record<T>::ToJson(IdField idField) const {
     auto object = ordered_json::object();
     if (idField == IdField::Include) object["_id"] = _id;
     object.update(Write(static_cast<const T&>(*this)));
-    return object.dump(-1, ' ', false, json::error_handler_t::replace);
+    return Platform::JsonText(object);
 }
 
 template <class T>
 void Record<T>::FromJson(std::string_view text) {
-    json source = json::parse(text, nullptr, false);
-    if (!source.is_object()) throw std::invalid_argument(fmt::format("{} is not a JSON object", T::kTypeName));
+    std::optional<json> source = Platform::ParseJsonObject(text);
+    if (!source) throw std::invalid_argument(fmt::format("{} is not a JSON object", T::kTypeName));
 
     auto& self = static_cast<T&>(*this);
     // An inventory that is absent starts with the starter items; one that is empty stays so.
     if constexpr (std::is_same_v<T, HeroData>) self.OwnedItems = Config::Get().defaultHero.DefaultOwnedItems;
-    Read(source["_id"], _id);
-    Read(source, self);
+    Read((*source)["_id"], _id);
+    Read(*source, self);
     self.Repair();
-    wasRepaired = json::parse(ToJson()) != source;
+    wasRepaired = json::parse(ToJson()) != *source;
 }
 
 template class Record<BuddyData>;

@@ -1,0 +1,125 @@
+#include "managers/AdManager.h"
+
+#include "core/Rounding.h"
+#include "managers/AnalyticsManager.h"
+#include "managers/AudioManager.h"
+#include "managers/CurrencyManager.h"
+#include "platform/Services.h"
+
+namespace Brindlecove::Managers {
+
+using Platform::Services;
+
+namespace {
+
+constexpr std::string_view kInterstitialDateKey = "AdManager_Interstitial_Date";
+constexpr std::string_view kInterstitialCountKey = "AdManager_Interstitial_Counter";
+
+void PauseMusic() { AudioManager::Instance().PauseBGM(); }
+void ResumeMusic() { AudioManager::Instance().ResumeBGM(); }
+
+bool HoldsToken() { return CurrencyManager::Instance().GetBalance(InventoryKey::AdsToken) > 0; }
+bool SpendToken() { return CurrencyManager::Instance().SpendCurrency(InventoryKey::AdsToken, 1); }
+
+}  // namespace
+
+void AdManager::OnFirstFrame() {
+    skipTokenPopupThisSession = false;
+    if (autoInitialize) Initialize();
+}
+
+void AdManager::Initialize() {
+    Services::Get().ads.Initialize([self = Ref(this)] {
+        if (self) self->initialized = true;
+    });
+}
+
+void AdManager::ShowRewarded(RewardHandler onComplete) {
+    PauseMusic();
+    pendingRewardCallback = std::move(onComplete);
+    if (!initialized) return RewardCallback(false);
+
+    if (HoldsToken()) {
+        if (skipTokenPopupThisSession) return RewardCallback(SpendToken());
+        ShowPopup(tokenChoicePopup);
+        return ResumeMusic();
+    }
+
+    const bool online = Services::Get().device.IsReachable();
+    if (online && Services::Get().ads.IsRewardedAvailable()) return ContinuePending();
+    ShowPopup(online ? noAdsPopup : noConnectionPopup);
+    RewardCallback(false);
+}
+
+void AdManager::HandleTokenChoice(bool useAds, bool useForSession) {
+    if (tokenChoicePopup) tokenChoicePopup->SetActive(false);
+    if (useForSession) skipTokenPopupThisSession = true;
+    // A second answer to one question must not cost a second token.
+    if (!pendingRewardCallback) return;
+    if (!useAds && SpendToken()) return AnswerPending(true);
+    ContinuePending();
+}
+
+void AdManager::ContinuePending() {
+    Services::Get().ads.ShowRewarded([self = Ref(this)](bool completed) {
+        if (self) self->RewardCallback(completed);
+    });
+}
+
+void AdManager::RewardCallback(bool completed) {
+    AnswerPending(completed);
+    ResumeMusic();
+}
+
+void AdManager::AnswerPending(bool success) {
+    if (const RewardHandler answer = std::exchange(pendingRewardCallback, {})) Log::Guarded([&] { answer(success); });
+}
+
+void AdManager::ShowPopup(const Ref<SceneObject>& popup) {
+    if (overlay) overlay->SetActive(true);
+    if (popup) popup->SetActive(true);
+}
+
+void AdManager::ShowInterstitial(const std::function<void()>& onComplete) {
+    Services& services = Services::Get();
+    PauseMusic();
+    if (initialized && CountInterstitialRequest() && services.device.IsReachable() &&
+        services.ads.IsInterstitialAvailable()) {
+        services.ads.ShowInterstitial([self = Ref(this)] {
+            if (self) self->OnInterstitialClosed();
+        });
+        AnalyticsManager::Instance().LogRequestAd("interstitial-gameplay");
+    } else {
+        ResumeMusic();
+    }
+    if (onComplete) onComplete();
+}
+
+bool AdManager::CountInterstitialRequest() {
+    ResetDailyInterstitial();
+    Platform::Preferences& preferences = Services::Get().preferences;
+    const int earlier = std::max(preferences.GetInt(kInterstitialCountKey), 0);
+    preferences.SetInt(kInterstitialCountKey, Core::SaturatingAdd(earlier, 1));
+    preferences.Save();
+    return earlier > 0 && interstitialModThreshold > 0 && earlier % interstitialModThreshold == 0;
+}
+
+void AdManager::ResetDailyInterstitial() {
+    Platform::Preferences& preferences = Services::Get().preferences;
+    const std::string today = Platform::Calendar::Format(Services::Get().calendar.Now(), "%Y%m%d");
+    if (preferences.GetString(kInterstitialDateKey) == today) return;
+    preferences.SetString(kInterstitialDateKey, today);
+    preferences.SetInt(kInterstitialCountKey, 0);
+    preferences.Save();
+}
+
+void AdManager::OnInterstitialClosed() { ResumeMusic(); }
+
+void AdManager::ShowGameplayBannerAds() {
+    Services::Get().ads.ShowBanner();
+    AnalyticsManager::Instance().LogRequestAd("banner-gameplay");
+}
+
+void AdManager::HideGameplayBannerAds() { Services::Get().ads.HideBanner(); }
+
+}  // namespace Brindlecove::Managers

@@ -1,0 +1,92 @@
+#include "support/Hazards.h"
+#include "support/ProfileTest.h"
+
+namespace Brindlecove::Data {
+namespace {
+
+using RecordTest = Testing::ProfileTest;
+using testing::ElementsAre;
+
+template <class T>
+T Parsed(std::string_view json) {
+    T record;
+    record.FromJson(json);
+    return record;
+}
+
+TEST_F(RecordTest, IsStoredAsCompactJsonInFieldOrder) {
+    const CurrencyData purse("Mine", {{InventoryKey::Gems, 120}, {InventoryKey::Coins, 0}});
+    EXPECT_EQ(purse.ToJson(), R"({"_id":"Mine","Currencies":[{"Key":0,"Quantity":120},{"Key":14,"Quantity":0}],)"
+                              R"("freeKeyTime":"2027-01-16T00:00:00"})");
+    EXPECT_FALSE(Parsed<CurrencyData>(purse.ToJson()).WasRepaired());
+
+    GeneralData general("Mine");
+    general.volumeMusic = 0.3f;
+    general.GooglePlayToken = general.CloudAccessToken = "secret";
+    EXPECT_EQ(general.ToJson(ISaveable::IdField::Omit), R"({"DeviceUniqueId":"","GameCenterId":"","CloudPlayerId":"",)"
+                                                        R"("volumeMusic":0.3,"volumeSound":1,"vibration":true})");
+}
+
+TEST_F(RecordTest, EqualityIgnoresWhatIsNoConflict) {
+    const auto levels = [](std::vector<int> values) {
+        BuddyData data;
+        data.Levels = std::move(values);
+        return data;
+    };
+    EXPECT_TRUE(levels({1, 2}).Equals(levels({2, 1})));
+    EXPECT_TRUE(levels({1, 1}).Equals(levels({1, 2})));
+    EXPECT_FALSE(levels({1, 2}).Equals(levels({1, 1})));
+    EXPECT_TRUE(levels({2, 2, 2, 2, 2, 2, 2, 2, 1}).Equals(levels({2, 2, 2, 2, 2, 2, 2, 2}))) << "the padding";
+
+    const CurrencyEntry gems{InventoryKey::Gems, 1}, coins{InventoryKey::Coins, 2};
+    EXPECT_TRUE(CurrencyData("a", {gems, coins}).Equals(CurrencyData("b", {coins, gems})));
+    EXPECT_FALSE(CurrencyData("a", {gems}).Equals(CurrencyData("a", {gems, coins})));
+
+    const HeroItem rod{"Rod", Rarity::Rare}, crown{"Crown", Rarity::Rare};
+    EXPECT_FALSE(HeroData("a", {}, {rod, crown}, 1).Equals(HeroData("a", {}, {crown, rod}, 1)));
+
+    EXPECT_TRUE(BuddyGameplayData().Equals(Parsed<BuddyGameplayData>(R"({"CurrentStage":3,"LevelChiUpgrade":2})")));
+    EXPECT_FALSE(BuddyGameplayData().Equals(Parsed<BuddyGameplayData>(R"({"Episodes":[{"beaten":true}]})")));
+    EXPECT_TRUE(ShopData().Equals(Parsed<ShopData>(R"({"gateLevel":4,"dailyFreeGemsCounter":0})")));
+    EXPECT_FALSE(ShopData().Equals(Parsed<ShopData>(R"({"dailyFreeGems":9})")));
+    EXPECT_FALSE(ShopData().Equals(HeroData()));
+    EXPECT_FALSE(ShopData().Equals(nullptr));
+}
+
+TEST_F(RecordTest, WildValuesAreBroughtIntoRangeAndTheRestIsKept) {
+    const auto hero =
+        Parsed<HeroData>(R"({"Slots":[{"Rarity":99,"Level":1e99},7,{"Rarity":2,"Level":5}],"PouchLevel":-3,
+        "OwnedItems":[{"ItemId":"Hat"},{"ItemId":"Rod","Rarity":-1},{"ItemId":"Body","Rarity":4}]})");
+    EXPECT_THAT(hero.Slots,
+                ElementsAre(HeroSlotData{Rarity::Mythical, kMaxStoredLevel}, HeroSlotData{Rarity::Common, 1},
+                            HeroSlotData{Rarity::Epic, 5}, HeroSlotData{Rarity::Common, 1}));
+    EXPECT_THAT(hero.OwnedItems, ElementsAre(HeroItem{"Body", Rarity::Mythical}));
+    EXPECT_EQ(hero.PouchLevel, 1);
+
+    const auto buddies = Parsed<BuddyData>(R"({"Levels":[-4,"x",6],"CurrentDeck":[{"Id":4},{"Id":77},null,{"Id":8}]})");
+    EXPECT_THAT(buddies.Levels, ElementsAre(1, 1, 6, 1, 1, 1, 1, 1));
+    EXPECT_EQ(buddies.CurrentDeck, (std::vector<BuddyData::DeckSlot>{{BuddyId::Dragon}, {}, {}, {}}));
+
+    const auto run = Parsed<BuddyGameplayData>(R"({"CurrentStage":400,"LevelChiUpgrade":-9,"Buddies":[{"name":"Monkey"},
+        {"name":"Pig","levelAtk":90,"levelHp":0,"evoChoice":[{"level":9},{"evoType":1,"abilitiesIndex":4},
+        {"evoType":5},{"evoType":1,"abilitiesIndex":3}]},null,{"name":"Ox"}]})");
+    const DataBuddyGameplay pig{"Pig", kMaxAtkLevel, 1, {{EvoType::Buddy, 3}}};
+    EXPECT_THAT(run.Buddies, ElementsAre(DataBuddyGameplay{}, pig, DataBuddyGameplay{}));
+    EXPECT_EQ(run.CurrentStage, std::ssize(config.stages) - 1);
+    EXPECT_EQ(run.LevelChiUpgrade, 0);
+
+    const auto purse = Parsed<CurrencyData>(R"({"Currencies":[{"Quantity":5},{"Key":99},{"Key":0,"Quantity":-7}]})");
+    EXPECT_THAT(purse.Currencies, ElementsAre(CurrencyEntry{InventoryKey::Gems, -7}));
+    EXPECT_EQ(Parsed<GuardianPlayerData>(R"({"beatenCount":-1})").beatenCount, 0);
+    EXPECT_EQ(Parsed<ShopData>(R"({"gateLevel":99})").gateLevel, config.gate.maxLevel);
+}
+
+TEST_F(RecordTest, OnlyAJsonObjectIsARecord) {
+    for (const std::string& text :
+         {std::string(), std::string("[]"), std::string(R"({"Levels":[1,)"), Testing::DeeplyNested("Levels")}) {
+        EXPECT_THROW(Parsed<BuddyData>(text), std::invalid_argument);
+    }
+}
+
+}  // namespace
+}  // namespace Brindlecove::Data
