@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/AudioExtensions.h"
+#include "managers/GeneralManager.h"
 #include "managers/SoundManager.h"
 
 namespace Brindlecove::Managers {
@@ -31,6 +32,14 @@ void AudioManager::OnCreated() {
 AudioManager::SourcePair AudioManager::AddSources(const MixerGroup* group) {
     const AudioSettings settings{.mixerGroup = group, .loop = true};
     return {Object().Add<AudioSource>(settings), Object().Add<AudioSource>(settings)};
+}
+
+Routine AudioManager::BeginWithSavedVolumes() {
+    co_await Until([] { return GeneralManager::HasInstance() && GeneralManager::Instance().IsInitialized(); });
+    const Data::GeneralData& settings = GeneralManager::Instance().Data();
+    SetMusicVolume(settings.volumeMusic);
+    SetSoundVolume(settings.volumeSound);
+    PlayBGM("Loading", 0);
 }
 
 void AudioManager::PlaySFX(const Data::SfxClipSO* clip) { PlaySFXWithHandle(clip, false); }

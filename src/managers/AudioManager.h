@@ -54,12 +54,14 @@ public:
     const AudioSource& Ambience() const { return *ambienceSources[ambienceIndex]; }
 
     void OnCreated() override;
+    void OnFirstFrame() override { Start(BeginWithSavedVolumes()); }
 
 private:
     /// Two sources take turns, so that one track can fade into the next.
     using SourcePair = std::array<Ref<AudioSource>, 2>;
 
     SourcePair AddSources(const MixerGroup* group);
+    Routine BeginWithSavedVolumes();
 
     SourcePair musicSources, ambienceSources;
     int musicIndex = 0, ambienceIndex = 0;

@@ -2,8 +2,9 @@
 
 #include "engine/Assets.h"
 #include "managers/SoundManager.h"
-#include "support/WorldTest.h"
+#include "support/ProfileTest.h"
 #include "ui/common/ButtonAudio.h"
+#include "ui/common/ClickPlaySound.h"
 
 namespace Brindlecove::Managers {
 namespace {
@@ -119,6 +120,34 @@ TEST_F(AudioManagerTest, AButtonPlaysItsKeyOrItsClip) {
     button.PlaySFX();
     button.PlaySFXClip();
     EXPECT_THAT(EffectsPlaying(), ElementsAre("button-back", "win"));
+}
+
+TEST_F(AudioManagerTest, ATouchClicksOnceHoweverLongItIsHeld) {
+    scene.Add<UI::ClickPlaySound>();
+    Finger::Get().Press({100, 100});
+    RunFrames(2);
+    EXPECT_THAT(EffectsPlaying(), ElementsAre("button-click"));
+    RunSeconds(0.5f);
+    EXPECT_THAT(EffectsPlaying(), IsEmpty());
+}
+
+using AudioStartTest = Testing::ProfileTest;
+
+TEST_F(AudioStartTest, TheMusicWaitsForTheSavedVolumes) {
+    General().ApplySettings(0.1f, 0.01f, true);
+    launch.reset();
+    launch.emplace(Platform::Options{.dataDir = folder.Path()});
+    const AudioManager& audio = AudioManager::Instance();
+    GeneralManager& general = General();
+    for (int i = 0; i < 5; ++i) World::Get().RunFrame(0.02f);
+    EXPECT_FALSE(audio.Music().IsPlaying());
+
+    general.Initialize();
+    World::Get().RunFrame(0.02f);
+    EXPECT_TRUE(audio.Music().IsPlaying());
+    EXPECT_EQ(audio.Music().settings.clip.Name(), "loading");
+    EXPECT_NEAR(AudioMixer::Get().Parameter("MusicVolume"), -20, 0.01f);
+    EXPECT_NEAR(AudioMixer::Get().Parameter("SFXVolume"), -40, 0.01f);
 }
 
 }  // namespace
