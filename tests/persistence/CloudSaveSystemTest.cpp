@@ -1,0 +1,284 @@
+#include "persistence/CloudSaveSystem.h"
+
+#include "managers/BuddyGameplayManager.h"
+#include "managers/BuddyManager.h"
+#include "managers/CurrencyManager.h"
+#include "managers/GeneralManager.h"
+#include "managers/GuardianManager.h"
+#include "managers/HeroManager.h"
+#include "managers/ShopManager.h"
+#include "support/Hazards.h"
+#include "support/Launch.h"
+#include "support/WebDavServer.h"
+#include "support/WorldTest.h"
+
+namespace Brindlecove::Persistence {
+namespace {
+
+using namespace Managers;
+using namespace Testing;
+using nlohmann::json;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+/// One player with two devices, which take turns.
+class CloudSaveTest : public testing::Test {
+protected:
+    static CloudSaveSystem& Cloud() { return CloudSaveSystem::Instance(); }
+    static CurrencyManager& Purse() { return CurrencyManager::Instance(); }
+    static int Gems() { return Purse().GetBalance(InventoryKey::Gems); }
+    static void SetGems(int gems) { Purse().AddCurrency(InventoryKey::Gems, gems - Gems()); }
+
+    void Quit() {
+        if (launch) Cloud().UploadBeforeQuit();
+        launch.reset();
+    }
+
+    void Open(const ScratchFolder& device) {
+        Quit();
+        options.dataDir = device.Path();
+        launch.emplace(options);
+    }
+
+    /// The loading screen's work, as far as the sign-in.
+    void SignIn() {
+        Purse().Initialize();
+        ShopManager::Instance().Initialize();
+        BuddyManager::Instance().Initialize();
+        GuardianManager::Instance().Initialize();
+        BuddyGameplayManager::Instance().Initialize();
+        HeroManager::Instance().Initialize();
+        GeneralManager::Instance().Initialize();
+        Cloud().Initialize();
+        EXPECT_TRUE(launch->RunUntil([] { return !Cloud().Initializing(); }));
+    }
+
+    SyncStatus Compare() {
+        const RoutineHandle loading = Cloud().LoadData();
+        EXPECT_TRUE(launch->RunUntil([&] { return !loading.IsRunning(); }));
+        return Cloud().GetSyncStatus();
+    }
+
+    SyncStatus Restart() {
+        SignIn();
+        return Compare();
+    }
+
+    SyncStatus Play(const ScratchFolder& device) {
+        Open(device);
+        return Restart();
+    }
+
+    std::string Document() const { return remote.Read("wukong.json"); }
+
+    /// -1 while the cloud has no purse.
+    int CloudGems() const {
+        json document = json::parse(Document(), nullptr, false);
+        if (!document.contains("CurrencyData")) return -1;
+        return JsonSerializer()
+            .Deserialize<Data::CurrencyData>(document["CurrencyData"].dump())
+            .GetBalance(InventoryKey::Gems);
+    }
+
+    LogCapture log;
+    ScratchFolder phone, tablet, remote;
+    std::optional<WebDavServer> server;
+    Platform::Options options{.cloud = remote.Path(), .account = "wukong"};
+    std::optional<Launch> launch;
+};
+
+class CloudBackendsTest : public CloudSaveTest, public testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        if (GetParam() == "WebDav") options.cloud = server.emplace(remote.Path()).Url();
+        ASSERT_EQ(Play(phone), SyncStatus::Synced);
+        SetGems(777);
+        Quit();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Backends, CloudBackendsTest, testing::Values("Folder", "WebDav"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(CloudBackendsTest, OneDeviceUploadsSixRecordsAndNeverConflictsWithItself) {
+    const json document = json::parse(Document());
+    EXPECT_EQ(document.size(), 6u);
+    EXPECT_THAT(Document(), Not(HasSubstr("_id")));
+
+    EXPECT_EQ(Play(phone), SyncStatus::Synced);
+    EXPECT_EQ(Gems(), 777);
+    SetGems(778);
+    EXPECT_EQ(Restart(), SyncStatus::Synced);
+    EXPECT_EQ(CloudGems(), 778);
+}
+
+TEST_P(CloudBackendsTest, PickingTheCloudBringsTheProfileToASecondDevice) {
+    const std::string before = Document();
+    Open(tablet);
+    SignIn();
+    SetGems(5);
+    launch->RunSeconds(25);
+    EXPECT_EQ(Compare(), SyncStatus::Conflict);
+    SetGems(6);
+    launch->RunSeconds(25);
+    EXPECT_EQ(Document(), before);
+    EXPECT_TRUE(Cloud().CheckConflictWithLocal(Purse().Data()));
+    EXPECT_FALSE(Cloud().CheckConflictWithLocal(HeroManager::Instance().Data()));
+    EXPECT_EQ(Cloud().GetCloudData<Data::CurrencyData>()->GetBalance(InventoryKey::Gems), 777);
+
+    Cloud().PickSaveData(false);
+    EXPECT_EQ(Restart(), SyncStatus::Synced);
+    EXPECT_EQ(Play(tablet), SyncStatus::Synced);
+    EXPECT_EQ(Gems(), 777);
+    EXPECT_EQ(CloudGems(), 777);
+}
+
+TEST_P(CloudBackendsTest, PickingTheLocalSideReplacesTheCloudCopy) {
+    EXPECT_EQ(Play(tablet), SyncStatus::Conflict);
+    SetGems(5);
+    EXPECT_EQ(Play(tablet), SyncStatus::Conflict);
+    EXPECT_EQ(CloudGems(), 777);
+
+    Cloud().PickSaveData(true);
+    EXPECT_EQ(Restart(), SyncStatus::Synced);
+    EXPECT_EQ(CloudGems(), 5);
+    EXPECT_EQ(Play(phone), SyncStatus::Conflict);
+}
+
+TEST_P(CloudBackendsTest, NoSecretReachesAFileOrTheLog) {
+    std::string written;
+    Log::SetSink([&](Log::Level, std::string_view line) { written += line; });
+    Play(phone);
+    SetGems(1);
+    const Data::GeneralData general = GeneralManager::Instance().Data();
+    Quit();
+    Log::SetSink({});
+
+    for (const ScratchFolder* folder : {&phone, &remote}) {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(folder->Path()))
+            written += folder->Read(file);
+    }
+    EXPECT_THAT(written, HasSubstr(R"("CloudPlayerId":"wukong")"));
+    for (const std::string& secret :
+         {general.GooglePlayToken, general.CloudAccessToken, std::string(WebDavServer::kPassword)}) {
+        EXPECT_THAT(written, Not(HasSubstr(secret)));
+    }
+}
+
+TEST_F(CloudSaveTest, TheFreeKeyOfANewDayIsProgressAndNotAConflict) {
+    Play(phone);
+    Purse().SpendCurrency(InventoryKey::BossKey, Purse().GetBalance(InventoryKey::BossKey));
+    Quit();
+    const std::string before = Document();
+
+    options.startTime = Platform::Calendar::Parse("2027-01-17T09:00:00");
+    EXPECT_EQ(Play(phone), SyncStatus::Synced);
+    EXPECT_EQ(Purse().GetBalance(InventoryKey::BossKey), 1);
+    Quit();
+    EXPECT_NE(Document(), before);
+}
+
+TEST_F(CloudSaveTest, ADomainThatTheCloudLacksKeepsItsLocalRecordAndUnknownKeysStay) {
+    remote.Write("wukong.json", R"({"GuardianPlayerData":{"damageProgress":9},"Future":{"a":1}})");
+    EXPECT_EQ(Play(phone), SyncStatus::Conflict);
+    EXPECT_THAT(log.warnings, Contains("No saveable type found for key: Future"));
+    SetGems(42);
+    Cloud().PickSaveData(false);
+
+    EXPECT_EQ(Restart(), SyncStatus::Synced);
+    EXPECT_EQ(GuardianManager::Instance().Data().damageProgress, 9);
+    Quit();
+    EXPECT_EQ(CloudGems(), 42);
+    EXPECT_THAT(Document(), HasSubstr(R"("Future":{"a":1})"));
+}
+
+TEST_F(CloudSaveTest, NothingIsUploadedOverACloudCopyThatCouldNotBeRead) {
+    const std::string nestedText = json{{"HeroData", DeeplyNested("Slots")}}.dump();
+    for (const std::string& text :
+         std::vector<std::string>{"", R"({"HeroData":7})", DeeplyNested("HeroData"), nestedText}) {
+        remote.Write("wukong.json", text);
+        EXPECT_EQ(Play(phone), SyncStatus::Offline);
+        EXPECT_EQ(Cloud().SaveState(), CloudSaveState::Initializing);
+        SetGems(Gems() + 1);
+        launch->RunSeconds(25);
+        Quit();
+        EXPECT_TRUE(Document() == text);
+    }
+}
+
+TEST_F(CloudSaveTest, AFailedUploadStaysQueuedAndThePlayerIsToldOfIt) {
+    Play(phone);
+    std::vector<SyncStatus> told;
+    launch->RunFrames();
+    Cloud().OnSyncStatusChanged.Subscribe(Cloud(), [&](SyncStatus status) { told.push_back(status); });
+    SetGems(1);
+    {
+        const FullDisk full;
+        launch->RunSeconds(11);
+    }
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Failed to save data: ")));
+    launch->RunSeconds(10);
+    EXPECT_EQ(CloudGems(), 1);
+    EXPECT_THAT(told, ElementsAre(SyncStatus::Offline, SyncStatus::Synced));
+}
+
+TEST_F(CloudSaveTest, AChangeDuringAnUploadGoesWithTheNextOne) {
+    Play(phone);
+    // A change in every frame, up to the one in which an upload is seen to have arrived.
+    for (int gems = 1; gems < 1000 && CloudGems() < 0; ++gems) {
+        SetGems(gems);
+        launch->RunFrames();
+    }
+    EXPECT_LT(CloudGems(), Gems());
+    launch->RunSeconds(11);
+    EXPECT_EQ(CloudGems(), Gems());
+}
+
+TEST_F(CloudSaveTest, ChangesWaitForTheNetwork) {
+    Play(phone);
+    launch->services.device.SetReachable(false);
+    SetGems(3);
+    launch->RunSeconds(25);
+    EXPECT_EQ(Cloud().GetSyncStatus(), SyncStatus::Offline);
+    Cloud().UploadBeforeQuit();
+    EXPECT_EQ(Document(), "");
+
+    launch->services.device.SetReachable(true);
+    launch->RunSeconds(11);
+    EXPECT_EQ(CloudGems(), 3);
+}
+
+TEST_F(CloudSaveTest, EverySignInEndsInSuccessOrFailure) {
+    options.account = "";
+    options.offline = true;
+    EXPECT_EQ(Play(phone), SyncStatus::Offline);
+    EXPECT_EQ(Cloud().Status(), CloudServiceStatus::Failed);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("No internet connection available.", "Player is not signed in."));
+
+    Platform::Device& device = launch->services.device;
+    device.SetReachable(true);
+    SignIn();
+    EXPECT_TRUE(Cloud().Initialized());
+    EXPECT_FALSE(GeneralManager::Instance().Data().CloudPlayerId.empty());
+
+    // The connection drops half way; the failure is heard once, however often the service has been started.
+    Cloud().Initialize();
+    Cloud().Initialize();
+    EXPECT_TRUE(Cloud().Initializing());
+    device.SetReachable(false);
+    launch->RunFrames(10);
+    EXPECT_EQ(Cloud().Status(), CloudServiceStatus::Failed);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("SignInFailed : ")));
+
+    // The service never answers.
+    device.SetReachable(true);
+    Cloud().Initialize();
+    for (int frame = 0; frame < 11 * 60; ++frame) launch->world.RunFrame(1.f / 60);
+    EXPECT_EQ(Cloud().Status(), CloudServiceStatus::Failed);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("in time")));
+}
+
+}  // namespace
+}  // namespace Brindlecove::Persistence
