@@ -10,6 +10,7 @@ Rig& AddRig(SceneObject& parent, const std::string& name, const RigPlan& plan) {
 }
 
 void Rig::Build() {
+    Object().Add<SortingGroup>();
     if (plan.animation) animators.emplace_back(Object().Add<Animator>(*plan.animation, *this));
     for (const RigPlan::Part& part : plan.parts) {
         SceneObject& object = (part.parent ? *joints[*part.parent].object : Object()).AddChild(part.name);

@@ -25,6 +25,9 @@ public:
     /// The first that is on a part, such as a weapon's; missing if there is none.
     Animator* PartAnimator() const;
 
+    /// Sorts and tints the figure as a whole; its parts' orders only count within it.
+    SortingGroup& Group() const { return *Object().Get<SortingGroup>(); }
+
     SceneObject* FindPart(std::string_view name) const;
     /// Throws if there is no such part.
     SceneObject& Part(std::string_view name) const;

@@ -106,9 +106,7 @@ public:
     template <class T>
     std::vector<Ref<T>> GetAllBelow(Among among = Among::All) {
         std::vector<Ref<T>> found;
-        Walk([&](SceneObject& object) {
-            if (T* match = object.Search<T>(); match && (among == Among::All || object.active)) found.push_back(match);
-        });
+        Collect(among, found);
         return found;
     }
     /// Calls a hook on each live component.
@@ -166,6 +164,12 @@ private:
 
     template <class T>
     T* Search() const;
+    template <class T>
+    void Collect(Among among, std::vector<Ref<T>>& found) const {
+        if (among == Among::Active && !active) return;
+        if (T* match = Search<T>()) found.push_back(match);
+        for (const auto& child : children) child->Collect(among, found);
+    }
     void Attach(std::unique_ptr<Component> component, unsigned hooks);
     std::unique_ptr<SceneObject> LeaveParent();
     void UpdateActivity();

@@ -96,6 +96,8 @@ public:
     std::shared_ptr<const SceneOperation> UnloadScene(const std::string& name);
     /// Builds and activates a scene inside this call.
     SceneObject& LoadSceneNow(const std::string& name, const Builder& build);
+    /// Ends every scene inside this call. Only for between frames.
+    void DestroyScenes();
 
     /// The names of the loaded scenes, oldest first.
     std::vector<std::string> SceneNames() const;
@@ -147,7 +149,6 @@ private:
     void DestroyDoomed();
     void DestroyNow(SceneObject& object);
     void DestroyNow(Component& component);
-    void DestroyScenes();
 
     static inline World* current = nullptr;
     static inline std::size_t systemKinds = 0;

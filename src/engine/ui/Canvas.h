@@ -12,7 +12,8 @@ public:
 
     /// Higher canvases are drawn over lower ones, and are touched first.
     int order;
-    Vec2 referenceSize{1920, 4080};
+    static constexpr Vec2 kReferenceSize{1920, 4080};
+    Vec2 referenceSize = kReferenceSize;
 
     /// The size in canvas units that a canvas has on the present screen.
     static Vec2 SizeFor(Vec2 referenceSize);
@@ -32,6 +33,6 @@ public:
 };
 
 /// Hides what its children draw outside its rectangle, and keeps touches there from them.
-class Clip : public Component {};
+class Clipper : public Component {};
 
 }  // namespace Brindlecove::Engine

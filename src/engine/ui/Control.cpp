@@ -1,8 +1,14 @@
 #include "engine/ui/Control.h"
 
-#include "engine/ui/Canvas.h"
+#include "engine/ui/Interface.h"
 
 namespace Brindlecove::Engine {
+
+void Control::OnCreated() {
+    auto& controls = Interface::Get().controls;
+    if (controls.size() == controls.capacity()) std::erase(controls, nullptr);
+    controls.emplace_back(this);
+}
 
 bool Control::IsUsable() const {
     for (const SceneObject* above = &Object(); above; above = above->Parent())

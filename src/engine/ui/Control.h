@@ -19,6 +19,8 @@ public:
     /// Whether a drag that begins on it is its own, and not for a scroll view above.
     virtual bool KeepsDrags() const { return false; }
 
+    void OnCreated() override;
+
 protected:
     /// A pixel in the space of the object's own rectangle.
     Vec2 ToLocal(Vec2 pixel) const { return Object().ToWorld().Inverse() * pixel; }

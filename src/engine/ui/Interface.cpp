@@ -22,7 +22,7 @@ bool Belongs(const SceneObject& child) { return child.IsActive() && !child.Get<C
 SceneObject* Hit(SceneObject& object, Vec2 pixel) {
     if (const auto* group = Live<FadeGroup>(object); group && !group->blocksTouch) return nullptr;
     const auto inside = [&] { return !object.WorldRect().IsEmpty() && object.WorldRect().Contains(pixel); };
-    if (Live<Clip>(object) && !inside()) return nullptr;
+    if (Live<Clipper>(object) && !inside()) return nullptr;
 
     for (const auto& child : object.Children() | std::views::reverse)
         if (SceneObject* hit = Belongs(*child) ? Hit(*child, pixel) : nullptr) return hit;
@@ -40,7 +40,7 @@ void DrawTree(const SceneObject& object, DrawContext context) {
 
     Rect& clip = context.list.clip;
     const Rect outerClip = clip;
-    if (Live<Clip>(object)) clip = clip.Intersection(context.view * object.WorldRect());
+    if (Live<Clipper>(object)) clip = clip.Intersection(context.view * object.WorldRect());
     // Of a long list, only the entries in or near view are looked into.
     const bool isList = object.Get<Layout>();
     const Rect near = Rect::Around(clip.Center(), clip.Size() * 1.2f);
@@ -78,7 +78,7 @@ Rect Interface::VisibleRect(const SceneObject& object) {
     Rect visible = object.WorldRect().Intersection({{}, World::Get().screen.size});
     for (const SceneObject* above = &object; above; above = above->Get<Canvas>() ? nullptr : above->Parent()) {
         if (const auto* group = Live<FadeGroup>(*above); group && group->alpha <= 0) return {};
-        if (Live<Clip>(*above)) visible = visible.Intersection(above->WorldRect());
+        if (Live<Clipper>(*above)) visible = visible.Intersection(above->WorldRect());
     }
     return visible;
 }

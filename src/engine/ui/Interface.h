@@ -29,6 +29,8 @@ public:
 
     std::vector<Ref<Canvas>> canvases;
     std::vector<Ref<Layout>> layouts;
+    /// Every control that has ever been shown, so that a script finds one by name without a search.
+    std::vector<Ref<Control>> controls;
 };
 
 }  // namespace Brindlecove::Engine

@@ -62,6 +62,11 @@ bool Label::Fits() {
     return fits && !lacksGlyph;
 }
 
+Vec2 Label::TextSize() {
+    Typeset();
+    return textSize;
+}
+
 void Label::ReadLetters() {
     const auto& glyphs = Atlas::Get().font.glyphs;
     letters.clear();
@@ -114,6 +119,8 @@ void Label::Typeset() {
         fits = letters.empty() || (block.x * size <= room.x && block.y * size <= room.y);
         if (fits || size <= least) break;
     }
+
+    textSize = block * size;
 
     // Capitals stand in the middle of their line's em.
     const float top = rect.At(style.align).y + block.y * size * (1 - style.align.y);

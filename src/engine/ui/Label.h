@@ -37,6 +37,8 @@ public:
 
     /// Whether all of the text is drawn, inside the rectangle.
     bool Fits();
+    /// How much of the rectangle the text takes.
+    Vec2 TextSize();
 
     void Draw(const DrawContext& context) override;
 
@@ -62,6 +64,7 @@ private:
     Rect setRect;
     std::vector<Letter> letters;
     Affine emsToLocal;
+    Vec2 textSize{};
     bool fits = true, lacksGlyph = false;
 };
 

@@ -1,0 +1,7 @@
+#include "scenes/Scenes.h"
+
+namespace Brindlecove::Scenes {
+
+void BuildBuddies(SceneObject&) {}
+
+}  // namespace Brindlecove::Scenes

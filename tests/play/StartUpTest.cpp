@@ -1,0 +1,47 @@
+#include <sstream>
+
+#include "driver/Script.h"
+#include "support/GameTest.h"
+
+namespace Brindlecove::Testing {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using StartUpTest = GameTest;
+
+TEST_F(StartUpTest, TheBarFillsAndTheScreensTakeOverWithOrWithoutANetwork) {
+    for (const bool offline : {false, true}) {
+        options.platform.offline = offline;
+        if (offline) ExpectOfflineErrors();
+        driver = std::make_unique<Tools::Driver>(options);
+        ASSERT_TRUE(driver->WaitFor([&] { return Shows("60%"); }));
+        Inspect("loading");
+        WaitForLobby();
+        EXPECT_THAT(World::Get().SceneNames(),
+                    ElementsAre("Gameplay", "UI-Main-Footer", "UI-Shop", "UI-Hero", "UI-Gameplay", "UI-Buddies",
+                                "UI-Guardian", "UI-Tutorial", "UI-Map", "UI-New-Hero"));
+        Quit();
+        EXPECT_THAT(profile.Read("brindlecove.log"), HasSubstr("Loading complete!"));
+    }
+}
+
+TEST_F(StartUpTest, TheDriverAnswersEveryLineAndOutlivesBadOnes) {
+    driver = std::make_unique<Tools::Driver>(options);
+    std::istringstream commands(
+        "dance\nwait\nwait soon\nwait -1\n\ntap No.Such\nuntil No.Such 0.1\ndraw maybe\n"
+        "wait 0.5\ntap 10 10\nui\nworld\nquit\nwait 1\n");
+    std::stringstream output;
+    Tools::RunScript(*driver, commands, output);
+
+    std::vector<nlohmann::json> answers;
+    for (std::string line; std::getline(output, line);) answers.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(answers.size(), 13u);
+    for (std::size_t i = 0; i < answers.size(); ++i) EXPECT_EQ(answers[i]["ok"], i >= 8) << answers[i];
+    EXPECT_FALSE(answers[10]["labels"].empty());
+    EXPECT_THAT(answers[11]["scenes"].get<std::vector<std::string>>(), Contains("1 Loading"));
+}
+
+}  // namespace
+}  // namespace Brindlecove::Testing
