@@ -1,0 +1,79 @@
+#pragma once
+
+#include <vector>
+
+#include "data/GlobalEnum.h"
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+namespace Brindlecove::UI {
+class NavBarManager;
+}
+
+namespace Brindlecove::Tutorial {
+
+class TutorialPhase;
+
+/// The counter of a player who has finished every phase.
+inline constexpr auto kPastTutorial = static_cast<TutorialPhaseType>(kEnumCount<TutorialPhaseType>);
+
+/// Leads a new player through the game, one phase at a time. It remembers how far they have come, keeps the tabs that
+/// they have not met locked, and lays its own button and a pointing hand over the control that they are to press.
+class TutorialManager : public Component {
+public:
+    static constexpr const char* kPhaseTypeKey = "TutorialPhaseType";
+    static constexpr const char* kIsDestroySpawnPointKey = "IsDestroySpawnPointFirstTime";
+
+    /// The saved counter, for those who ask before this scene is loaded. A profile that has won a stage is past the
+    /// tutorial even if this device never saw it begin: the preferences were lost, or it came from the cloud.
+    static TutorialPhaseType SavedPhase();
+
+    /// The phase that the player has reached and not yet finished.
+    TutorialPhaseType currentPhaseType = TutorialPhaseType::Start;
+    /// Whether the first enemy camp has ever fallen.
+    bool isDestroySpawnPointFirstTime = false;
+
+    Ref<SceneObject> tutorialPanel, pointer;
+    Ref<Button> buttonTutorial;
+    Ref<Image> pointerImage;
+    std::vector<Sprite> pointerSprites;
+
+    void OnFirstFrame() override;
+
+    void LoadPhaseType();
+    void SavePhaseType() const;
+
+    bool IsTutorialActive() const { return isTutorialActive; }
+    /// A request made while another phase plays is dropped.
+    void ShowTutorial(TutorialPhase& phase);
+    void ButtonTutorialClicked();
+    void Finish();
+
+    void SetPanelEnable(bool value) { tutorialPanel->SetActive(value); }
+    void SetEnableButton(bool value) { buttonTutorial->Object().SetActive(value); }
+    /// On a target with "Next" in its name, a tap anywhere counts.
+    void SetButtonPos(const SceneObject* target);
+    void MakeButtonRectransformBig() { buttonTutorial->Object().SetSize({10000, 10000}); }
+    void MakeButtonRectransformNormal() { buttonTutorial->Object().SetSize({735, 535}); }
+
+    void PlayAnimPointer();
+    void StopAnimPointer() { pointerAnimation.Stop(); }
+    void FlipPointer(bool isFlip) { pointer->SetScale({isFlip ? -1 : 1, 1}); }
+    void SetPointerDown() { pointer->SetScale({1, -1}); }
+    void SetPointerUp() { pointer->SetScale(1); }
+
+private:
+    void CheckNavbar();
+    void ExcuteContent();
+    Routine AnimatePointer();
+
+    Ref<UI::NavBarManager> navBarManager;
+    /// Stays set after it has finished.
+    Ref<TutorialPhase> currentTutorialPhase;
+    std::size_t indexContentTutorial = 0;
+    bool isTutorialActive = false;
+    RoutineHandle pointerAnimation;
+};
+
+}  // namespace Brindlecove::Tutorial

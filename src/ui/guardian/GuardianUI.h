@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "data/GlobalEnum.h"
+#include "engine/Engine.h"
+#include "engine/ui/Widgets.h"
+
+namespace Brindlecove::UI {
+
+/// The Boss tab. Its listing shows the guardian, the wounds that it bears and its bounty; its setup is where a party is
+/// hired for the fight, which costs a key.
+class GuardianUI : public Component {
+public:
+    static constexpr int kKeyCost = 1;
+
+    Ref<SceneObject> listingPanel, setupPanel;
+    /// Where the battle's Chi upgrade stands while this screen shows.
+    Ref<SceneObject> chiParent;
+    Ref<Label> rewardScroll, rewardSeal, damageProgress, title, keyLabel;
+    Ref<Image> damageFill;
+    Ref<Button> play;
+    /// One for each guardian of the cycle.
+    std::vector<Ref<SceneObject>> icons;
+
+    void OnFirstFrame() override;
+
+    void HandleTabSelected(MenuTab tab);
+    void RefreshViews();
+    void BackToListing();
+    void ChooseGuardian();
+    void StartBoss();
+
+private:
+    Routine RefreshOnceLoaded();
+    void ShowSetup(bool shown);
+};
+
+}  // namespace Brindlecove::UI
