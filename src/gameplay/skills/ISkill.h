@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Brindlecove::Gameplay {
+
+class Players;
+
+/// What a unit does for Chi. It is paid for at its button, and cast when the unit's skill animation gets there.
+class ISkill {
+public:
+    virtual ~ISkill() = default;
+
+    virtual void UseSkill() = 0;
+    /// Once, when the unit is created.
+    virtual void SetPlayer(Players& player) = 0;
+};
+
+}  // namespace Brindlecove::Gameplay

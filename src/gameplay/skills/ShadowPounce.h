@@ -1,0 +1,43 @@
+#pragma once
+
+#include "gameplay/skills/BuddySkill.h"
+
+namespace Brindlecove::Gameplay {
+
+/// The Rat's skill. Its shadow leaps on its target, and a dagger strikes and poisons all who stand near. Each kill
+/// makes the next pounce stronger, for as long as the Rat stays on the field.
+class ShadowPounce : public BuddySkill {
+public:
+    /// The shadow, and the point on it where the smoke rises.
+    Ref<SceneObject> cloneTransform, childCloneTransform;
+
+    void UseSkill() override;
+    void Evolve(int indexAbility, float value) override;
+
+    // Events of the skill's animation
+    void SetCloneToTarget();
+    void SpawnSmokeInClone();
+
+    /// Counts a kill.
+    void IncreaseDamage();
+    /// The kills' bonus, in percent.
+    float DamageIncrease() const;
+    /// Shows that bonus on the Rat's button.
+    void ApplyEffectValue();
+    void HealAfterSkill();
+    /// Of the poison, in seconds.
+    float GetDuration() const;
+
+    void OnDisabled() override;
+
+private:
+    struct Traits {
+        float damageKillIncrease = 1, extraDuration = 0;
+        bool isStunAfterSkill = false, isHealAfterSkill = false;
+    } traits;
+
+    int killCount = 0;
+    Vec2 currentTarget{};
+};
+
+}  // namespace Brindlecove::Gameplay
