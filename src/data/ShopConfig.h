@@ -124,6 +124,8 @@ struct EquipmentBundleConfigSO : BundleConfigSO {
     };
 
     int tier = 0;
+    /// What the store asks, like a gem pack's price.
+    int price = 0;
     CurrencyGiven gemsReward;
     CurrencyGiven whiteJadeReward;
     int designAmount = 0;
@@ -139,6 +141,8 @@ struct EquipmentBundleConfigSO : BundleConfigSO {
 /// One tier of the five-currency offer.
 struct MegaBundleConfigSO : BundleConfigSO {
     int tier = 0;
+    /// What the store asks, like a gem pack's price.
+    int price = 0;
     std::vector<CurrencyGiven> currenciesOffered;
     Sprite bundleIcon;
     Sprite backgroundPack;

@@ -37,13 +37,14 @@ static void Read(ConfigReader& in, EquipmentBundleConfigSO::EquipmentGiven& out)
 }
 
 static void Read(ConfigReader& in, EquipmentBundleConfigSO& out) {
-    in.Required(FIELDS(out.displayName, out.tier, out.gemsReward, out.whiteJadeReward, out.designAmount,
+    in.Required(FIELDS(out.displayName, out.tier, out.price, out.gemsReward, out.whiteJadeReward, out.designAmount,
                        out.equipmentOffered, out.offerDayDuration, out.titleNameIcon, out.titleFrame, out.timerFrame,
                        out.bundleBackground, out.bundleIcon));
 }
 
 static void Read(ConfigReader& in, MegaBundleConfigSO& out) {
-    in.Required(FIELDS(out.displayName, out.tier, out.currenciesOffered, out.bundleIcon, out.backgroundPack));
+    in.Required(
+        FIELDS(out.displayName, out.tier, out.price, out.currenciesOffered, out.bundleIcon, out.backgroundPack));
 }
 
 void ReadShop(ConfigReader& in, Config& out) {
