@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+namespace Brindlecove::Gameplay {
+
+/// A buddy of the deck on a card's hire list, with its price. It is covered while the player cannot pay.
+class OptionBuddy : public Component {
+public:
+    Ref<Label> textPrice;
+    Ref<Image> imagesSelecetBuddy, blockerButton;
+
+    void SetUpOptionBuddy(std::string text, Sprite sprite) {
+        textPrice->SetText(std::move(text));
+        imagesSelecetBuddy->SetSprite(sprite);
+    }
+    void SetEnableBlocker(bool enable) { blockerButton->Object().SetActive(enable); }
+};
+
+}  // namespace Brindlecove::Gameplay

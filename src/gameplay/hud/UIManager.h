@@ -1,0 +1,244 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Singleton.h"
+#include "data/GlobalEnum.h"
+#include "engine/ui/Widgets.h"
+#include "gameplay/hud/AllEvoProp.h"
+
+namespace Brindlecove::Data {
+struct BonusEvo;
+struct BuddyAbility;
+}  // namespace Brindlecove::Data
+namespace Brindlecove::UI {
+class EvolutionPanel;
+class NavBarManager;
+class ShopRewardPopUp;
+class StageManager;
+}  // namespace Brindlecove::UI
+
+namespace Brindlecove::Gameplay {
+
+class BuddyCard;
+class ButtonSkillBuddies;
+class GameManager;
+class Players;
+
+/// All that the player sees and touches around a battle: the cards and the start button before it, the counters, bars
+/// and skills during it, and the panels at its end. The run itself is the GameManager's; this shows it and drives it.
+class UIManager : public Core::Singleton<UIManager> {
+public:
+    static constexpr const char* kUiSpeedUpLeftKey = "UI_SpeedUpLeftSec";
+    static constexpr float kBaseFixedDeltaTime = 0.02f, kUiTimeScale = 2;
+
+    Event<> OnChiFilled, OnFinishBoss;
+
+    /// Whose cards are meant: the guardian screen's or the stage's. Prices follow the GameManager's own mode.
+    bool guardianMode = false;
+
+    // Before a run
+    Ref<SceneObject> preparePanel, canvasMiddle;
+    std::vector<Ref<SceneObject>> panelStartContent;
+    Ref<Label> levelNameText, dificultyText, costChiText, chiPerSecText;
+    Ref<Button> buttonStart, buttonUpgradeChi;
+    Ref<SceneObject> parentChi, rootChi;
+    std::vector<Ref<SceneObject>> buttonsBundle;
+    std::vector<Ref<BuddyCard>> buddyCards, buddyCardsBoss;
+
+    // During a run
+    Ref<SceneObject> rootGroup, panelSkill;
+    /// The first is the distance bar, which a guardian run has no use for.
+    std::vector<Ref<SceneObject>> topPanelContents;
+    Ref<Label> coinText, chiText, progressText;
+    Ref<Image> chiBar, progressBar, progressFill;
+    Ref<SceneObject> rootProgressDamage, coinPosUI, exitButtonRect;
+    std::vector<Ref<SceneObject>> checkListChest;
+    Ref<ButtonSkillBuddies> buttonMonkeySkill;
+    std::vector<Ref<ButtonSkillBuddies>> buttonBuddiesSkills;
+
+    // After a run
+    Ref<FadeGroup> gameOverPanel, winStagePanel;
+    Ref<Image> transitionPanel;
+    Ref<Label> coinRewardText, coinPochText, coinBeforePouchText;
+
+    // Ad offers
+    Ref<SceneObject> buttonChiAds, buttonCoinAds;
+    std::vector<Ref<SceneObject>> allAdsButton;
+    Ref<Label> adsCoinRewardText;
+
+    // Speed-up
+    Ref<Label> speedUpTimerText, statusSpeedUpText;
+    Ref<SceneObject> glowEffectSpeedUp, panelSpeedUpOffering;
+    int uiDefaultSpeedUpSeconds = 600;
+
+    // Evolutions
+    AllEvoProp allEvoProp;
+    Ref<SceneObject> rerollButton, evoButton;
+
+    // In the lobby's scenes, and found there
+    Ref<SceneObject> mainCoinImage, settingButtonRect, chestRewardImageRect;
+
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+    bool IsInitialized() const { return initialized; }
+    InventoryKey CoinKey() const;
+
+    // Cards and preparation: UIManager.cpp
+
+    const std::vector<Ref<BuddyCard>>& GetBuddiesCard() const { return guardianMode ? buddyCardsBoss : buddyCards; }
+    /// -1 for a card of the other mode.
+    int GetIndexBuddyCard(const BuddyCard& buddyCard) const;
+    void SetBossCards(std::vector<Ref<BuddyCard>> cards) { buddyCardsBoss = std::move(cards); }
+    void UpdateAllDisplayBuddyCard();
+    void DisableAllBuddyCard();
+    /// With their refunds.
+    void RemoveAllBuddies();
+    /// Empties the cards of both modes, and refunds and saves nothing.
+    void ResetCards();
+    void BackToBattle();
+    void SetNameDifficultyLevel(std::string name, std::string difficulty);
+
+    /// The Chi upgrade panel fills its new parent.
+    void ShowChiPanel(SceneObject& newParent);
+    void UpgradeLevelChi();
+    void UpdateChiButtonLevelUpDisplay();
+    void StatusDispayUpgradeChiButton();
+    void StatusButtonStart();
+    void CheatCoin(int amount = 10000);
+
+    SceneObject& GetButtonStartRect() const { return buttonStart->Object(); }
+    /// The coin of the lobby's counter, and that of the run's.
+    SceneObject& GetCoinPosUI() const { return *mainCoinImage; }
+    SceneObject& GetCoinPosUIGameplay() const { return *coinPosUI; }
+    /// The point of the field that lies under the run's coin counter.
+    Vec2 GetPosCoinWorldSpaceSimple() const;
+    UI::ShopRewardPopUp& GetShopRewardPopUp() const;
+
+    // The run: UIManagerRun.cpp
+
+    void StartGame() { StartPlay(false); }
+    void StartPlay(bool boss);
+    /// False from the tap that starts a run until its end has been dealt with.
+    bool IsPreparing() const { return phase == Phase::Preparing; }
+    void SetEnableTopPanel(bool enable);
+    void UpdateCoinText();
+    void UpdateManaText();
+    void UpdateDamageProgress();
+    void AddButtonSkill();
+    void CheckChiCostButton();
+    void DisableAllButtonSkill();
+    void CheckAllChest(const Data::Episode& episode);
+    void CheckListChest(int index, bool isEnable);
+
+    // The end of a run: UIManagerEnd.cpp
+
+    void GameOverPanel();
+    void WinStage();
+    void ClaimWinStageReward();
+    void RetryGame();
+    void ExitGameplay();
+
+    // Ad offers: UIManagerAds.cpp
+
+    void TwiceCoin();
+    void BonusCoinAds();
+    void BonusChiAds();
+    void TryAd(bool isRewarded);
+    void RewardCoinAds(bool isRewarded);
+    void RewardChiAds(bool isRewarded);
+    void SetDisplayAdsCoinReward();
+    void DisableButtonAds(MenuTab menuTab);
+    void EnableAllAdsButton();
+    void DisableAllAdsButton();
+
+    // Speed-up and freezing: UIManagerSpeedUp.cpp
+
+    void ToggleSpeedUp();
+    /// Grants time, and runs on it. 0 stands for the default amount.
+    void StartLocalSpeedUp(int seconds);
+    void ResumeLocalSpeedUp();
+    void PauseLocalSpeedUp() { StopLocalSpeedUp(); }
+    void StopLocalSpeedUp();
+    int GetLocalTimerLeft() const { return std::max(uiSpeedUpLeftSeconds, 0); }
+    bool IsLocalSpeedUpActive() const;
+    /// The two answers to the offer of more time.
+    void WatchSpeedUpAd();
+    void CloseSpeedUpOffering();
+    void TimeStop();
+    void TimeResume();
+
+    // The evolution choice: UIManagerEvolution.cpp
+
+    void OpenBonusAbiltyEvo(Players& pl, SceneObject* newParent);
+    const Data::BonusEvo* GetAbilityEvo(const Data::EvoChoice& evo) const;
+    const Data::BuddyAbility* GetBuddyEvo(const Data::EvoChoice& evo) const;
+    void RerollBonusEvo();
+    void OnRerollEvoComplete(bool complete);
+    void Option1BonusEvo();
+    void Option2BonusEvo();
+    void SetupEvoButton();
+    void OpenEvoPanel();
+
+private:
+    /// Each button that starts or ends a run works in one phase and leaves it, so a second tap finds nothing to do.
+    enum class Phase { Preparing, Starting, Running, Lost, Won, Returning };
+
+    void HandleTabSelected(MenuTab tab);
+    void ResetAfterChangeNavBar(MenuTab menuTab);
+    void SetStatMonkey(MenuTab menuTab);
+    void ShowBundleButtons();
+    int Balance() const;
+
+    void BeginRun(bool boss);
+    void AddBuddiesToManager(bool bossMode);
+    void BorrowBossCards();
+    void ReturnBossCards();
+    void UpdateCoinDisplay();
+    Routine RegenerateManaBar();
+    void SetDistanceProgress();
+    void LoadChest();
+
+    Routine ReturnAfterWin();
+    Routine Retry();
+    Routine Exit();
+    void ShowPreparation();
+    void BackToGuardianScreen();
+    void BankRunCoins();
+    bool& PendingCoinOffer(bool guardian) { return guardian ? showCoinAdsGuardian : showCoinAdsGameplay; }
+
+    void InitializeSpeedUp();
+    void SaveLocalSpeedUp() const;
+    void ApplyLocalTimeScale(float scale);
+    Routine LocalDecrementRoutine();
+    void UpdateSpeedUpTimerTextLocal();
+
+    Ref<GameManager> gameManager;
+    Ref<UI::NavBarManager> navBarManager;
+    Ref<UI::ShopRewardPopUp> shopRewardPopUp;
+    bool initialized = false;
+    Phase phase = Phase::Preparing;
+
+    float totalDistance = 0;
+    RoutineHandle chiRefill;
+    /// Where the guardian's cards go back to after its run.
+    Ref<SceneObject> bossCardsHome;
+
+    bool isWatchRewardedAds = false, showCoinAdsGameplay = false, showCoinAdsGuardian = false;
+
+    int uiSpeedUpLeftSeconds = 0;
+    RoutineHandle uiSpeedUpRoutine;
+    /// The time scale to which a freeze returns.
+    float currentSpeed = 1;
+
+    Ref<Players> currentPlayerGetEvoBonus;
+    Ref<SceneObject> lastAbilityParent;
+    Ref<UI::EvolutionPanel> evolutionPanel;
+};
+
+}  // namespace Brindlecove::Gameplay

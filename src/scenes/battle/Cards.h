@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace Brindlecove::Gameplay {
+class UIManager;
+}
+
+/// What the stage and the guardian screen both sell before a run.
+namespace Brindlecove::Scenes {
+
+inline constexpr Vec2 kCardRowSize{1800, 720};
+inline constexpr Vec2 kChiPanelSize{760, 270};
+
+/// The three buddy cards side by side, best at `kCardRowSize`. Answers their row, which holds nothing else: the battle
+/// borrows a guardian's row for the length of the run.
+SceneObject& BuddyCards(SceneObject& parent, const Place& place, bool guardianMode);
+
+/// There is one Chi upgrade panel. It fills its parent, and `UIManager::ShowChiPanel` lends it to other screens.
+void ChiUpgradePanel(SceneObject& parent, Gameplay::UIManager& ui);
+
+}  // namespace Brindlecove::Scenes
