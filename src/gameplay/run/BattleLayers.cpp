@@ -1,0 +1,23 @@
+#include "gameplay/run/BattleLayers.h"
+
+namespace Brindlecove::Gameplay {
+
+Layers BattleLayers() {
+    return Layers({
+        {"Default", kHitableLayers | MaskOf(Layer::Ground)},
+        {"Ground", kWalkerLayers | MaskOf(Layer::Player, Layer::EnemyNoCollide, Layer::Debris)},
+        {"Player", kWalkerLayers},
+        {"Enemy1", MaskOf(Layer::Enemy1)},
+        {"Enemy2", MaskOf(Layer::Enemy2)},
+        {"Enemy3", MaskOf(Layer::Enemy3)},
+        {"Foot1", MaskOf(Layer::Foot1)},
+        {"Foot2", MaskOf(Layer::Foot2)},
+        {"Foot3", MaskOf(Layer::Foot3)},
+        {"EnemyFly"},
+        {"EnemyNoCollide"},
+        {"Camp"},
+        {"Debris"},
+    });
+}
+
+}  // namespace Brindlecove::Gameplay
