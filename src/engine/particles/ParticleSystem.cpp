@@ -1,5 +1,6 @@
 #include "engine/particles/ParticleSystem.h"
 
+#include "engine/physics/Physics.h"
 #include "engine/scene/Random.h"
 
 namespace Brindlecove::Engine {
@@ -47,7 +48,8 @@ void ParticleSystem::Emit(int count, Vec2 around) {
                              .size = settings.size.Draw() * glm::length(space.x),
                              .angle = settings.angle.Draw(),
                              .spin = settings.spin.Draw(),
-                             .color = glm::mix(settings.color, settings.otherColor, Random::Value())});
+                             .color = glm::mix(settings.color, settings.otherColor, Random::Value()),
+                             .struck = {}});
     }
 }
 
@@ -56,13 +58,17 @@ void ParticleSystem::OnLateFrame() {
     if (seconds <= 0 || !IsPlaying()) return;
 
     const float slowing = std::exp(-settings.drag * seconds);
+    std::vector<Hit> hits;
     for (Particle& particle : particles) {
         particle.age += seconds;
         particle.velocity = (particle.velocity - Vec2{0, settings.gravity * seconds}) * slowing;
+        if (collision.mask && settings.leaveBehind) Sweep(particle, particle.velocity * seconds, hits);
         particle.position += particle.velocity * seconds;
         particle.angle += particle.spin * seconds;
     }
     std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    // Only now, because a listener may switch this system off.
+    for (const Hit& hit : hits) Report(hit);
 
     if (!emitting) return;
     owed += settings.rate * seconds + (elapsed == 0 ? settings.burst : 0);
@@ -71,6 +77,28 @@ void ParticleSystem::OnLateFrame() {
     if ((elapsed += seconds) < settings.duration) return;
     elapsed = 0;
     emitting = settings.looping;
+}
+
+void ParticleSystem::Sweep(Particle& particle, Vec2 way, std::vector<Hit>& hits) const {
+    // In steps no longer than the particle, so that a fast one skips nothing.
+    const float steps = std::ceil(glm::length(way) / (2 * collision.radius));
+    for (float step = 1; step <= steps; ++step) {
+        const Vec2 point = particle.position + way * (step / steps);
+        for (Collider* collider : Physics::Get().OverlapCircle(point, collision.radius, collision.mask)) {
+            if (particle.age >= particle.lifetime) return;
+            SceneObject& object = collider->Object();
+            if (std::ranges::count(particle.struck, object.WhileActive())) continue;
+            particle.struck.push_back(object.WhileActive());
+            particle.age += particle.lifetime * collision.lifetimeLoss;
+            hits.push_back({object, point});
+        }
+    }
+}
+
+void ParticleSystem::Report(const Hit& hit) {
+    if (ParticleSystem* splash = collision.subEmitter.Get(); splash && collision.subEmitterEnabled)
+        splash->Emit(splash->settings.burst, splash->Object().ToWorld().Inverse() * hit.point);
+    if (hit.object->IsActive()) OnCollision(*hit.object);
 }
 
 void ParticleSystem::Draw(const DrawContext& context) {

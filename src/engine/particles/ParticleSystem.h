@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/physics/Layers.h"
 #include "engine/render/Drawable.h"
 
 namespace Brindlecove::Engine {
@@ -63,11 +64,28 @@ public:
         Vec2 position, velocity;
         float age, lifetime, size, angle, spin;
         Color color;
+        /// The objects that it has passed through.
+        std::vector<Lifetime::Token> struck;
+    };
+
+    /// What the particles can hit on the field. Only those that are left behind hit anything.
+    struct Collision {
+        LayerMask mask = 0;
+        /// Of a particle, in world units.
+        float radius = 0.2f;
+        /// The part of its life that a hit costs a particle: 1 ends it, and with 0 it passes through.
+        float lifetimeLoss = 1;
+        /// Gives off its burst where a particle hits.
+        Ref<ParticleSystem> subEmitter;
+        bool subEmitterEnabled = true;
     };
 
     explicit ParticleSystem(Settings initial) : settings(initial) { settings.sprite = initial.sprite.Checked(); }
 
     Settings settings;
+    Collision collision;
+    /// Once for each particle and each object that it hits.
+    Event<SceneObject&> OnCollision;
 
     /// These three act on the systems below it as well.
     void Play();
@@ -86,7 +104,14 @@ public:
     void Draw(const DrawContext& context) override;
 
 private:
+    struct Hit {
+        Ref<SceneObject> object;
+        Vec2 point;
+    };
+
     void Begin();
+    void Sweep(Particle& particle, Vec2 way, std::vector<Hit>& hits) const;
+    void Report(const Hit& hit);
 
     std::vector<Particle> particles;
     bool emitting = false;
