@@ -1,7 +1,65 @@
 #include "scenes/Scenes.h"
+#include "scenes/footer/Footer.h"
+#include "scenes/kit/Kit.h"
+#include "ui/common/ClickPlaySound.h"
+#include "ui/footer/NavButton.h"
+#include "ui/footer/NavButtonAnimation.h"
 
 namespace Brindlecove::Scenes {
+namespace {
 
-void BuildFooter(SceneObject&) {}
+using namespace Kit;
+
+UI::NavButton& Tab(SceneObject& bar, MenuTab tab, Sprite icon) {
+    Button& button = Pressable(bar, "Tab." + EnumName(tab), Place::Bottom({}, {360, kFooterHeight}).Pivot({0.5f, 0}));
+    SceneObject& object = button.Object();
+
+    auto& nav = object.Add<UI::NavButton>();
+    nav.tab = tab;
+    nav.buttonComponent = button;
+    nav.normalSprite = "ui/tab";
+    nav.activeSprite = "ui/tab-active";
+    nav.buttonImg = object.Add<Image>(nav.normalSprite);
+    nav.iconImageNormalSize = 190;
+    nav.iconImageActiveSize = 270;
+    nav.iconImageNormalPosY = 190;
+    nav.iconImageActivePosY = 235;
+    nav.buttonIconObject = Picture(object, icon, Place::Bottom({0, 95}, {190, 190})).Object();
+    nav.buttonTextObject = Text(object, EnumName(tab), Place::BottomBand(14, 90, 20), 68).Object();
+    nav.lockObject = Picture(object, "icon/lock", Place::Sized({140, 140})).Object();
+    nav.lockObject->SetActive(false);
+    button.OnClick.Subscribe(nav, &UI::NavButton::SelectTab);
+    return nav;
+}
+
+UI::NavBarManager& TabBar(SceneObject& footer) {
+    SceneObject& bar = Row(footer, Place::Bottom({}, {kColumnWidth, kFooterHeight}), 0).Object();
+    Tab(bar, MenuTab::Shop, "icon/tab-shop");
+    Tab(bar, MenuTab::Hero, "icon/tab-hero");
+    Tab(bar, MenuTab::Battle, "icon/tab-battle");
+    Tab(bar, MenuTab::Buddy, "icon/tab-buddy");
+    Tab(bar, MenuTab::Boss, "icon/tab-boss");
+    return bar.Add<UI::NavBarManager>();
+}
+
+}  // namespace
+
+void BuildFooter(SceneObject& root) {
+    root.AddChild("Clicks").Add<UI::ClickPlaySound>();
+    UI::LobbyHeader& header = Footer::BuildHeader(root);
+
+    SceneObject& footer = Group(Sheet(root, "Footer", kFooter), "Slide");
+    auto& slide = footer.Add<UI::NavButtonAnimation>();
+    slide.navBarCanvasGroup = footer.Add<FadeGroup>();
+    slide.headerCounters = header.Object();
+    slide.darkImageBackground =
+        Plate(footer, "ui/fade", Place::BottomBand(kFooterHeight - 20, 60), Rgb(0x170b0a, 0.7f));
+    slide.darkImageBackground->Object().SetScale({1, -1});
+    slide.brownFooterObj = Panel(footer, "ui/tab", Place::BottomBand(0, kFooterHeight, -20)).Object();
+
+    UI::NavBarManager& bar = TabBar(footer);
+    bar.OnTabSelected.Subscribe(header, &UI::LobbyHeader::ShowCountersOf);
+    Footer::BuildRewards(root, header, bar.Object());
+}
 
 }  // namespace Brindlecove::Scenes

@@ -13,6 +13,7 @@
 #include "managers/ShopManager.h"
 #include "managers/SoundManager.h"
 #include "persistence/CloudSaveSystem.h"
+#include "ui/footer/NavBarManager.h"
 
 namespace Brindlecove::UI {
 namespace {
@@ -95,6 +96,7 @@ Routine LoadingManager::LoadAllScenesAndUnloadLoading() {
         co_await UpdateLoadingUI(glm::mix(0.4f, 0.9f, (i + 1.f) / kScreenScenes.size()));
         co_await SceneLoadManager::Instance().Loaded(kScreenScenes[i]);
     }
+    if (auto* bar = World::Get().Find<NavBarManager>()) bar->SelectTab(MenuTab::Battle, false);
     co_await UpdateLoadingUI(1);
 
     co_await Until([] { return AnalyticsManager::Instance().FinishFetchRemoteConfig(); });

@@ -1,0 +1,45 @@
+#include "data/Config.h"
+#include "scenes/footer/Footer.h"
+#include "scenes/kit/Kit.h"
+#include "ui/header/CurrencyDisplay.h"
+
+namespace Brindlecove::Scenes::Footer {
+namespace {
+
+using namespace Kit;
+
+void AddCounter(UI::LobbyHeader& header, InventoryKey key) {
+    const std::string name = "Header." + EnumName(key);
+    Button& button = Pressable(header.Object(), name, Place::Sized({480, 180}));
+    button.OnClick.Subscribe(header, [&header, key] { header.OnCounterPressed(key); });
+
+    SceneObject& counter = button.Object();
+    Plate(counter, "ui/pill", Place::Fill(60, 34, 0, 34));
+    Image& icon = Picture(counter, Data::Config::Get().currencyConfig.GetSprite(key), Place::Left({}, {150, 150}));
+    Label& amount = Text(counter, "0", Place::Fill(150, 34, 30, 34), 80);
+    amount.Object().name = name;
+    amount.Object().Add<UI::CurrencyDisplay>().currencyKey = key;
+    header.counters[key] = {button, icon, amount};
+}
+
+}  // namespace
+
+UI::LobbyHeader& BuildHeader(SceneObject& root) {
+    SceneObject& column = SafeColumn(Sheet(root, "Header", kHeader));
+    Layout& row = Row(column, Place::TopLeft({40, 50}, {1600, 180}), 40);
+    row.align = 0;
+
+    using enum InventoryKey;
+    auto& header = row.Object().Add<UI::LobbyHeader>();
+    header.currenciesOfTab = {{MenuTab::Shop, {Gems, Energy, AdsToken}},
+                              {MenuTab::Hero, {Gems, WhiteJade, Coins}},
+                              {MenuTab::Battle, {Energy, Gems, Coins}},
+                              {MenuTab::Buddy, {Gems, Scroll, Coins}},
+                              {MenuTab::Boss, {Gems, BossKey, CoinGuardian}}};
+    for (const auto& [tab, keys] : header.currenciesOfTab)
+        for (const InventoryKey key : keys)
+            if (!header.counters.contains(key)) AddCounter(header, key);
+    return header;
+}
+
+}  // namespace Brindlecove::Scenes::Footer
