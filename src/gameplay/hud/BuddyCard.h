@@ -40,7 +40,7 @@ public:
     Ref<Image> levelUpHp;
     Ref<SceneObject> coinHpCost;
     Ref<Label> textLevelHp, textHpValue, textCostHp;
-    Sprite maxBackgroundSpriteHp, normlBackgroundSpriteHp, disableBackgroundSpriteHp;
+    Sprite maxBackgroundSpriteHp, disableBackgroundSpriteHp;
 
     /// The price of the attack level after `level`.
     static float GetCostAtkBuddy(std::string_view buddyName, int level);
@@ -74,11 +74,12 @@ private:
     void Show(Face face);
     void SetCurrentBuddyNull();
     void Dismiss();
+    static void PartyChanged();
     bool HasFallen() const;
     bool CanAfford(float price) const;
     bool Pay(float price) const;
     void Refund(const Players& buddy) const;
-    void Celebrate(Players& buddy, std::string text, Color color);
+    void LeveledUp(Players& buddy, std::string text, Color color);
 
     void UpdateHireList();
     void UpdateAttackArea(Players& buddy);

@@ -16,9 +16,6 @@ public:
     Ref<Image> skillImage, overlay, delayImage;
     Ref<Label> manaText, effectValueText;
     Ref<SceneObject> chiIcon;
-    /// Only on the hero's button.
-    Ref<Image> monkeyImage;
-    Sprite monkeySkillIcon, monkeySkillIconDisable;
 
     void ActivateSkill();
 

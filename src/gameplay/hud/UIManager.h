@@ -33,6 +33,8 @@ class UIManager : public Core::Singleton<UIManager> {
 public:
     static constexpr const char* kUiSpeedUpLeftKey = "UI_SpeedUpLeftSec";
     static constexpr float kBaseFixedDeltaTime = 0.02f, kUiTimeScale = 2;
+    /// What the offer of extra Chi gives.
+    static constexpr float kAdChi = 20;
 
     Event<> OnChiFilled, OnFinishBoss;
 
@@ -44,12 +46,17 @@ public:
     std::vector<Ref<SceneObject>> panelStartContent;
     Ref<Label> levelNameText, dificultyText, costChiText, chiPerSecText;
     Ref<Button> buttonStart, buttonUpgradeChi;
-    Ref<SceneObject> parentChi, rootChi;
+    /// What the guardian screen borrows, each with its home.
+    Ref<SceneObject> rootChi, parentChi, rootOffers, parentOffers;
     std::vector<Ref<SceneObject>> buttonsBundle;
     std::vector<Ref<BuddyCard>> buddyCards, buddyCardsBoss;
+    /// The cards slide from one to the other, to make room for the skills.
+    Ref<SceneObject> cardsBeforeRun, cardsInRun;
+    /// These show the coin of the mode.
+    std::vector<Ref<Image>> modeCoinImages;
 
     // During a run
-    Ref<SceneObject> rootGroup, panelSkill;
+    Ref<SceneObject> rootGroup, topPanel, panelSkill;
     /// The first is the distance bar, which a guardian run has no use for.
     std::vector<Ref<SceneObject>> topPanelContents;
     Ref<Label> coinText, chiText, progressText;
@@ -60,8 +67,7 @@ public:
     std::vector<Ref<ButtonSkillBuddies>> buttonBuddiesSkills;
 
     // After a run
-    Ref<FadeGroup> gameOverPanel, winStagePanel;
-    Ref<Image> transitionPanel;
+    Ref<FadeGroup> gameOverPanel, winStagePanel, transitionPanel;
     Ref<Label> coinRewardText, coinPochText, coinBeforePouchText;
 
     // Ad offers
@@ -85,6 +91,7 @@ public:
     void OnEnabled() override;
     void OnFirstFrame() override;
     void OnFrame() override;
+    void OnTeardown() override;
 
     bool IsInitialized() const { return initialized; }
     InventoryKey CoinKey() const;
@@ -106,6 +113,8 @@ public:
 
     /// The Chi upgrade panel fills its new parent.
     void ShowChiPanel(SceneObject& newParent);
+    /// The same for the evolution viewer's button and the offer of extra coins.
+    void ShowOffers(SceneObject& newParent);
     void UpgradeLevelChi();
     void UpdateChiButtonLevelUpDisplay();
     void StatusDispayUpgradeChiButton();
@@ -193,12 +202,14 @@ private:
     void ResetAfterChangeNavBar(MenuTab menuTab);
     void SetStatMonkey(MenuTab menuTab);
     void ShowBundleButtons();
+    void FindLobby();
     int Balance() const;
+    static void SetActive(const std::vector<Ref<SceneObject>>& objects, bool active);
 
     void BeginRun(bool boss);
     void AddBuddiesToManager(bool bossMode);
-    void BorrowBossCards();
-    void ReturnBossCards();
+    void LowerCards(bool boss);
+    void RaiseCards();
     void UpdateCoinDisplay();
     Routine RegenerateManaBar();
     void SetDistanceProgress();
@@ -207,9 +218,13 @@ private:
     Routine ReturnAfterWin();
     Routine Retry();
     Routine Exit();
+    Tween CloseCurtain();
+    void OpenCurtain(float delay);
     void ShowPreparation();
+    void ResetGame();
     void BackToGuardianScreen();
     void BankRunCoins();
+    void OfferAd(const std::string& adType, void (UIManager::*completion)(bool));
     bool& PendingCoinOffer(bool guardian) { return guardian ? showCoinAdsGuardian : showCoinAdsGameplay; }
 
     void InitializeSpeedUp();

@@ -1,0 +1,107 @@
+#include "core/Rounding.h"
+#include "core/WhileAlive.h"
+#include "gameplay/hud/UIManager.h"
+#include "managers/AdManager.h"
+#include "platform/Services.h"
+
+namespace Brindlecove::Gameplay {
+namespace {
+
+Platform::Preferences& Preferences() { return Platform::Services::Get().preferences; }
+
+bool IsSpedUp() { return Core::Approximately(Time().scale, UIManager::kUiTimeScale); }
+
+void SetPace(float scale) {
+    Time().scale = scale;
+    Time().step = scale * UIManager::kBaseFixedDeltaTime;
+}
+
+}  // namespace
+
+void UIManager::InitializeSpeedUp() {
+    uiSpeedUpLeftSeconds = Preferences().GetInt(kUiSpeedUpLeftKey, uiDefaultSpeedUpSeconds);
+    StopLocalSpeedUp();
+}
+
+/// The clock outlives the battle, and a restart must not find it frozen or racing.
+void UIManager::OnTeardown() { SetPace(1); }
+
+void UIManager::ToggleSpeedUp() {
+    if (IsSpedUp()) return PauseLocalSpeedUp();
+    if (uiSpeedUpLeftSeconds > 0) return ResumeLocalSpeedUp();
+    panelSpeedUpOffering->SetActive(true);
+    TimeStop();
+    Log::Info("ToggleSpeedUp: no remaining SpeedUp time. Call StartLocalSpeedUp(seconds) to grant time explicitly.");
+}
+
+void UIManager::StartLocalSpeedUp(int seconds) {
+    uiSpeedUpLeftSeconds = Core::SaturatingAdd(GetLocalTimerLeft(), seconds > 0 ? seconds : uiDefaultSpeedUpSeconds);
+    SaveLocalSpeedUp();
+    ResumeLocalSpeedUp();
+}
+
+void UIManager::ResumeLocalSpeedUp() {
+    if (uiSpeedUpLeftSeconds <= 0) return;
+    ApplyLocalTimeScale(kUiTimeScale);
+    uiSpeedUpRoutine.Stop();
+    uiSpeedUpRoutine = Start(LocalDecrementRoutine());
+}
+
+void UIManager::StopLocalSpeedUp() {
+    uiSpeedUpRoutine.Stop();
+    SaveLocalSpeedUp();
+    ApplyLocalTimeScale(1);
+    speedUpTimerText->SetText("");
+}
+
+bool UIManager::IsLocalSpeedUpActive() const { return uiSpeedUpLeftSeconds > 0 && IsSpedUp(); }
+
+Routine UIManager::LocalDecrementRoutine() {
+    while (uiSpeedUpLeftSeconds > 0) {
+        UpdateSpeedUpTimerTextLocal();
+        co_await RealSeconds(1);
+        // A frozen game costs nothing, and the count goes on when it thaws.
+        if (!IsSpedUp()) continue;
+        --uiSpeedUpLeftSeconds;
+        SaveLocalSpeedUp();
+    }
+    StopLocalSpeedUp();
+}
+
+void UIManager::UpdateSpeedUpTimerTextLocal() {
+    speedUpTimerText->SetText(fmt::format("{:02}:{:02}", uiSpeedUpLeftSeconds / 60, uiSpeedUpLeftSeconds % 60));
+}
+
+void UIManager::SaveLocalSpeedUp() const {
+    Preferences().SetInt(kUiSpeedUpLeftKey, uiSpeedUpLeftSeconds);
+    Preferences().Save();
+}
+
+void UIManager::ApplyLocalTimeScale(float scale) {
+    // The button names the speed that a press selects.
+    statusSpeedUpText->SetText(scale == 1 ? "2X" : "1X");
+    glowEffectSpeedUp->SetActive(scale != 1);
+    SetPace(scale);
+}
+
+void UIManager::WatchSpeedUpAd() {
+    Managers::AdManager::Instance().ShowRewarded(Core::WhileAlive(*this, [this](bool isRewarded) {
+        CloseSpeedUpOffering();
+        if (isRewarded) StartLocalSpeedUp(0);
+    }));
+}
+
+void UIManager::CloseSpeedUpOffering() {
+    panelSpeedUpOffering->SetActive(false);
+    TimeResume();
+}
+
+void UIManager::TimeStop() {
+    if (Time().scale > 0) currentSpeed = std::exchange(Time().scale, 0);
+}
+
+void UIManager::TimeResume() {
+    if (Time().scale == 0) Time().scale = currentSpeed;
+}
+
+}  // namespace Brindlecove::Gameplay

@@ -1,0 +1,192 @@
+#include "scenes/battle/Cards.h"
+
+#include "data/Config.h"
+#include "gameplay/hud/BuddyCard.h"
+#include "gameplay/hud/LevelBoxIndicator.h"
+#include "gameplay/hud/OptionBuddy.h"
+#include "gameplay/hud/UIManager.h"
+#include "scenes/kit/Kit.h"
+
+namespace Brindlecove::Scenes {
+namespace {
+
+using namespace Kit;
+using Gameplay::BuddyCard;
+
+constexpr Vec2 kCardSize{576, kCardRowSize.y};
+constexpr float kCardPitch = (kCardRowSize.x - kCardSize.x) / 2;
+
+std::string NameOn(const BuddyCard& card, std::string_view part) {
+    return fmt::format("Card{}.{}", card.indexCard, part);
+}
+
+Label& Named(Label& label, std::string name) {
+    label.Object().name = std::move(name);
+    return label;
+}
+
+Sprite CoinOf(const BuddyCard& card) { return Data::Config::Get().currencyConfig.GetSprite(card.coinKey); }
+
+/// An icon on a coloured disc with an ink rim.
+SceneObject& Medallion(SceneObject& parent, Sprite icon, const Place& place, Color color) {
+    SceneObject& disc = Plate(parent, "ui/circle", place, Palette::kInk).Object();
+    Plate(disc, "ui/circle", Place::Fill(9), color);
+    return Picture(disc, icon, Place::Fill(place.size.x * 0.2f)).Object();
+}
+
+void EmptySlot(BuddyCard& card) {
+    Plate(card.Object(), "ui/slot-empty");
+    card.plusButton = Pressable(card.Object(), NameOn(card, "Add"), Place::Fill());
+    card.plusButton->OnClick.Subscribe(card, &BuddyCard::PlusButton);
+    card.xIcon = Medallion(card.plusButton->Object(), "icon/plus", Place::Sized({200, 200}), Palette::kJade);
+}
+
+/// The deck stands in the card's corners, around the plus that has turned into a cross.
+void HireList(BuddyCard& card) {
+    card.selectBuddyPanel = Group(card.Object(), "HireList");
+    card.selectBuddyPanel->SetActive(false);
+    PopsIn(*card.selectBuddyPanel);
+    for (int i = 0; i < 4; ++i) {
+        const Place place = Place::Center({i % 2 ? 138 : -138, i / 2 ? -222 : 222}, {268, 256});
+        Plate(*card.selectBuddyPanel, "ui/panel-dark", place);
+
+        Button& button = Pressable(*card.selectBuddyPanel, NameOn(card, fmt::format("Hire{}", i)), place);
+        button.OnClick.Subscribe(card, [&card, i] { card.OnClickAddBuddy(i); });
+        SceneObject& entry = button.Object();
+        Plate(entry, "ui/panel");
+        auto& option = entry.Add<Gameplay::OptionBuddy>();
+        option.imagesSelecetBuddy = Picture(entry, {}, Place::Top({0, 10}, {170, 160}));
+        option.textPrice = PriceTag(entry, CoinOf(card), "", Place::BottomBand(22, 70, 14)).amount;
+        option.blockerButton = Plate(entry, "ui/panel-white", Place::Fill(4), Rgb(0x170b0a, 0.55f));
+        card.optionBuddies.emplace_back(option);
+    }
+}
+
+void Heading(BuddyCard& card, SceneObject& panel) {
+    SceneObject& inset = Plate(panel, "ui/panel-inset", Place::TopBand(24, 226, 24)).Object();
+    card.cardImage = Picture(inset, {}, Place::Left({6, 0}, {210, 210}));
+    card.textLevelAtk = Named(Ink(inset, "", Place::TopLeft({222, 22}, {210, 110}), 92), NameOn(card, "Level"));
+    for (int i = 0; i < 5; ++i) {
+        SceneObject& box = Picture(inset, "ui/pip-off", Place::BottomLeft({226 + 57 * i, 28}, {54, 54})).Object();
+        auto& indicator = box.Add<Gameplay::LevelBoxIndicator>();
+        indicator.activeIndicator = Picture(box, "ui/pip-on").Object();
+        PopsIn(*indicator.activeIndicator);
+        card.levelBoxIndicator.emplace_back(indicator);
+    }
+
+    card.removeButton = Pressable(panel, NameOn(card, "Remove"), Place::TopRight({-32, -32}, {160, 160}));
+    card.removeButton->OnClick.Subscribe(card, &BuddyCard::RemoveButton);
+    Medallion(card.removeButton->Object(), "icon/close", Place::Sized({108, 108}), Palette::kLacquer);
+}
+
+// An upgrade button has its icon on the left, and beside that what the buddy has over what more of it costs.
+const Place kIconPlace = Place::Left({0, 0}, {124, 140});
+const Place kUpperLine = Place::Fill(132, 4, 0, 86);
+const Place kLowerLine = Place::BottomRight({0, 4}, {340, 82});
+
+Label& StatLine(SceneObject& content, std::string caption, std::string name) {
+    SceneObject& line = Group(content, "Stat", kUpperLine);
+    Text(line, std::move(caption), Place::Left({10, 0}, {140, 76}), 56, kAlignLeft).color = Palette::kParchment;
+    return Named(Text(line, "", Place::Fill(150, 0, 10, 0), 60, kAlignRight), std::move(name));
+}
+
+void AttackButton(BuddyCard& card, SceneObject& panel) {
+    const ButtonParts parts = BlankButton(panel, NameOn(card, "Attack"), Place::BottomBand(246, 212, 24), Tone::Red);
+    parts.button.OnClick.Subscribe(card, &BuddyCard::UpgradeAttackBuddy);
+    card.upgradeAttackButton = parts.button;
+    card.allBackground = parts.face;
+    card.normlBackgroundSprite = parts.face.GetSprite();
+    card.disableBackgroundSprite = parts.face.disabledSprite;
+    card.evoBackgroundSprite = ButtonSprite(Tone::Purple);
+    card.maxBackgroundSprite = ButtonSprite(Tone::Gold);
+
+    SceneObject& normal = *(card.normalPanel = Group(parts.content, "LevelUp"));
+    card.weaponImage = Picture(normal, {}, Place::Left({6, 0}, {112, 164}));
+    card.weaponImage->Object().SetAngle(-35);
+    card.textDamageValue = StatLine(normal, "ATK", NameOn(card, "Damage"));
+    const PriceParts price = PriceTag(normal, CoinOf(card), "", kLowerLine);
+    card.coinAtkCost = price.object;
+    card.textCostAtk = Named(price.amount, NameOn(card, "AttackCost"));
+    card.panelMaxSign = Text(normal, "MAX", kLowerLine, 64).Object();
+
+    SceneObject& evolution = *(card.evoPanel = Group(parts.content, "Evolution"));
+    PopsIn(evolution);
+    Picture(evolution, "icon/evolve", kIconPlace);
+    SceneObject& step = Group(evolution, "Step", kUpperLine);
+    card.textCurrentLevel = Text(step, "", Place::Left({10, 0}, {130, 76}), 58);
+    Picture(step, "icon/arrow-right", Place::Sized({56, 56}));
+    card.textNextLevel = Text(step, "", Place::Right({10, 0}, {130, 76}), 58);
+    card.textNextLevel->color = Palette::kGold;
+    card.textCostEvo = Named(PriceTag(evolution, CoinOf(card), "", kLowerLine).amount, NameOn(card, "EvolutionCost"));
+}
+
+void HealthButton(BuddyCard& card, SceneObject& panel) {
+    const ButtonParts parts = BlankButton(panel, NameOn(card, "Health"), Place::BottomBand(28, 212, 24), Tone::Jade);
+    parts.button.OnClick.Subscribe(card, &BuddyCard::UpgradeHealthBuddy);
+    card.upgradeHpButton = parts.button;
+    card.levelUpHp = parts.face;
+    card.disableBackgroundSpriteHp = parts.face.disabledSprite;
+    card.maxBackgroundSpriteHp = ButtonSprite(Tone::Gold);
+
+    Picture(parts.content, "icon/health", Place::TopLeft({6, 6}, {116, 116}));
+    card.textLevelHp =
+        Named(Text(parts.content, "", Place::BottomLeft({-10, 2}, {148, 68}), 52), NameOn(card, "HpLevel"));
+    card.textHpValue = StatLine(parts.content, "HP", NameOn(card, "Hp"));
+    const PriceParts price = PriceTag(parts.content, CoinOf(card), "", kLowerLine);
+    card.coinHpCost = price.icon.Object();
+    card.textCostHp = Named(price.amount, NameOn(card, "HealthCost"));
+}
+
+void HiredBuddy(BuddyCard& card) {
+    SceneObject& panel = Panel(card.Object(), "ui/panel").Object();
+    card.mainCardPanel = panel;
+    panel.SetActive(false);
+    PopsIn(panel);
+    Heading(card, panel);
+    AttackButton(card, panel);
+    HealthButton(card, panel);
+
+    // The veil's reach is wider than its picture, to cover the corner button too.
+    Image& reach = Panel(panel, "ui/white", Place::Fill(0, -32, -32, 0));
+    reach.SetAlpha(0);
+    card.fallenPanel = reach.Object();
+    card.fallenPanel->SetActive(false);
+    SceneObject& veil =
+        Plate(reach.Object(), "ui/panel-white", Place::Fill(4, 36, 36, 4), Rgb(0x170b0a, 0.78f)).Object();
+    Picture(veil, "icon/skull", Place::Center({0, 30}, {200, 200}));
+    Named(Text(veil, "Fallen", Place::Center({0, -140}, {480, 120}), 88), NameOn(card, "Fallen"));
+}
+
+}  // namespace
+
+SceneObject& BuddyCards(SceneObject& parent, const Place& place, bool guardianMode) {
+    SceneObject& row = Group(Group(parent, "CardHolder", place), "Cards", Place::Sized(kCardRowSize));
+    for (int i = 0; i < Data::kFormationSlots; ++i) {
+        auto& card = Group(row, "Card", Place::Left({kCardPitch * i, 0}, kCardSize)).Add<BuddyCard>();
+        card.indexCard = i;
+        card.guardianMode = guardianMode;
+        card.coinKey = guardianMode ? InventoryKey::CoinGuardian : InventoryKey::Coins;
+        EmptySlot(card);
+        HireList(card);
+        HiredBuddy(card);
+    }
+    return row;
+}
+
+void ChiUpgradePanel(SceneObject& parent, Gameplay::UIManager& ui) {
+    SceneObject& panel = Plate(parent, "ui/panel-navy").Object();
+    ui.parentChi = parent;
+    ui.rootChi = panel;
+    Picture(panel, "icon/chi", Place::Left({20, 0}, {130, 150}));
+    Text(panel, "Chi", Place::Left({150, 48}, {220, 80}), 56, kAlignLeft).color = Palette::kChi;
+    ui.chiPerSecText = Named(Text(panel, "", Place::Left({150, -34}, {226, 90}), 64, kAlignLeft), "Battle.ChiRate");
+
+    const PriceButtonParts parts =
+        PriceButton(panel, "Battle.Chi", "", "currency/coins", "", Place::Right({28, 0}, {350, 170}), Tone::Jade);
+    parts.button.OnClick.Subscribe(ui, &Gameplay::UIManager::UpgradeLevelChi);
+    ui.buttonUpgradeChi = parts.button;
+    ui.costChiText = Named(parts.price.amount, "Battle.ChiCost");
+    ui.modeCoinImages.emplace_back(parts.price.icon);
+}
+
+}  // namespace Brindlecove::Scenes

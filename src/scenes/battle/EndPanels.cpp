@@ -1,0 +1,128 @@
+#include "engine/particles/ParticleSystem.h"
+#include "scenes/battle/BattleInterface.h"
+#include "ui/common/Decorations.h"
+
+namespace Brindlecove::Scenes {
+namespace {
+
+using namespace Kit;
+using Gameplay::UIManager;
+
+/// Over the map, and under the rewards that wait behind it.
+constexpr int kCurtainOrder = kMap + 5;
+
+FadeGroup& HiddenSheet(SceneObject& root, std::string name, int order) {
+    SceneObject& sheet = Sheet(root, std::move(name), order);
+    sheet.SetActive(false);
+    auto& group = sheet.Add<FadeGroup>();
+    group.alpha = 0;
+    return group;
+}
+
+/// Dims the field, and answers the place in its middle where the result is told.
+SceneObject& ResultStage(FadeGroup& panel) {
+    Shade(panel.Object(), 0.8f);
+    SceneObject& stage = Group(panel.Object(), "Result", Place::Sized({1700, 3000}));
+    PopsIn(stage);
+    return stage;
+}
+
+/// Something that drifts down over the whole screen.
+void Shower(FadeGroup& panel, Sprite sprite, Color color, Color otherColor, float rate) {
+    Group(panel.Object(), "Shower", Place::Top({0, 500}, {}))
+        .Add<ParticleSystem>(ParticleSystem::Settings{.sprite = sprite,
+                                                      .looping = true,
+                                                      .burst = static_cast<int>(rate),
+                                                      .rate = rate,
+                                                      .box = {2600, 1200},
+                                                      .lifetime = {3, 5},
+                                                      .speed = {250, 600},
+                                                      .direction = {245, 295},
+                                                      .size = {45, 85},
+                                                      .angle = {0, 360},
+                                                      .spin = {-240, 240},
+                                                      .color = color,
+                                                      .otherColor = otherColor,
+                                                      .fadeIn = 0.08f});
+}
+
+Label& CoinAmount(SceneObject& parent, UIManager& ui, std::string name, const Place& place) {
+    const PriceParts tag = PriceTag(parent, "currency/coins", "0", place);
+    ui.modeCoinImages.emplace_back(tag.icon);
+    tag.amount.Object().name = std::move(name);
+    return tag.amount;
+}
+
+/// A captioned amount of coins, set into the parchment.
+Label& Tally(SceneObject& board, UIManager& ui, std::string name, std::string caption, const Place& place) {
+    SceneObject& inset = Plate(board, "ui/panel-inset", place).Object();
+    Ink(inset, std::move(caption), Place::TopBand(24, 90, 20), 68);
+    return CoinAmount(inset, ui, std::move(name), Place::BottomBand(34, 130, 24));
+}
+
+}  // namespace
+
+void WinPanel(SceneObject& root, UIManager& ui) {
+    FadeGroup& panel = *(ui.winStagePanel = HiddenSheet(root, "Win", kPopup));
+    SceneObject& stage = ResultStage(panel);
+    Sunburst(stage, Place::Top({0, -60}, {1900, 1900}));
+    Ribbon(stage, "Victory!", Place::Top({0, 40}, {1640, 380}), "ui/ribbon-gold");
+    Picture(stage, "ui/pedestal", Place::Top({0, 1230}, {900, 300}));
+    Figure(stage, "monkey", Place::Top({0, 600}, {700, 730}));
+    for (const float side : {-1.f, 1.f}) {
+        SceneObject& star = Picture(stage, "icon/star", Place::Top({side * 590, 720}, {260, 260})).Object();
+        star.SetAngle(side * -16);
+        star.Add<UI::UIBob>().delayRange = {0.4f, 1.2f};
+    }
+
+    SceneObject& board = Panel(stage, "ui/popup", Place::Top({0, 1580}, {1700, 880})).Object();
+    ui.coinBeforePouchText = Tally(board, ui, "Win.Gathered", "Gathered", Place::TopLeft({130, 150}, {620, 290}));
+    Picture(board, "icon/arrow-right", Place::Top({0, 235}, {120, 120}));
+    ui.coinPochText = Tally(board, ui, "Win.Pouch", "In your pouch", Place::TopRight({130, 150}, {620, 290}));
+    Picture(board, "icon/pouch", Place::BottomLeft({170, 140}, {250, 250}));
+    Wrapped(Ink(board, "You travel on with one full pouch. A bigger pouch carries more coins!",
+                Place::BottomRight({150, 130}, {1090, 270}), 64, kAlignLeft));
+
+    TextButton(stage, "Win.Claim", "Claim", Place::Top({0, 2560}, {1000, 290}), Tone::Gold)
+        .button.OnClick.Subscribe(ui, &UIManager::ClaimWinStageReward);
+    Shower(panel, "fx/confetti", Palette::kGold, Rgb(0xff5fa2), 36);
+}
+
+void LossPanel(SceneObject& root, UIManager& ui) {
+    FadeGroup& panel = *(ui.gameOverPanel = HiddenSheet(root, "Loss", kPopup));
+    SceneObject& stage = ResultStage(panel);
+    Sunburst(stage, Place::Top({0, 50}, {1600, 1600}), Rgb(0x8a5fd0, 0.55f));
+    Ribbon(stage, "Defeated", Place::Top({0, 120}, {1560, 350}), "ui/ribbon-purple");
+
+    // The foes gloat on either side of the fallen king's crown and rod.
+    Plate(stage, "fx/shadow", Place::Top({0, 1200}, {760, 130}));
+    Picture(stage, "monkey/rod-0", Place::Top({40, 640}, {200, 660})).Object().SetAngle(-14);
+    Picture(stage, "monkey/crown-0", Place::Top({-50, 960}, {380, 340})).Object().SetAngle(12);
+    Figure(stage, "ghoul", Place::Top({520, 730}, {500, 540}));
+    Figure(stage, "imp", Place::Top({-520, 730}, {500, 540})).Object().SetScale({-1, 1});
+
+    SceneObject& board = Panel(stage, "ui/popup", Place::Top({0, 1380}, {1700, 820})).Object();
+    ui.coinRewardText = Tally(board, ui, "Lose.Coins", "Coins gathered", Place::Top({0, 140}, {1000, 290}));
+    Wrapped(Ink(board, "Your buddies keep their levels. Spend the coins, and come back stronger!",
+                Place::BottomBand(130, 220, 190), 64));
+
+    TextButton(stage, "Lose.Retry", "Retry", Place::TopLeft({20, 2290}, {800, 280}), Tone::Gold)
+        .button.OnClick.Subscribe(ui, &UIManager::RetryGame);
+    const ButtonParts twice = BlankButton(stage, "Lose.Double", Place::TopRight({20, 2290}, {800, 280}), Tone::Blue);
+    Picture(twice.content, "icon/ad", Place::Left({30, 0}, {170, 170}));
+    Text(twice.content, "Coins x2", Place::Fill(210, 0, 20, 0), 104);
+    twice.button.OnClick.Subscribe(ui, &UIManager::TwiceCoin);
+    TextButton(stage, "Lose.Exit", "Leave the coins", Place::Top({0, 2660}, {700, 170}), Tone::Wood)
+        .button.OnClick.Subscribe(ui, &UIManager::ExitGameplay);
+    Shower(panel, "fx/petal", Rgb(0xb9a3dd), Rgb(0x7d6aa8), 9);
+}
+
+void Curtain(SceneObject& root, UIManager& ui) {
+    ui.transitionPanel = HiddenSheet(root, "Curtain", kCurtainOrder);
+    SceneObject& wood = Wood(ui.transitionPanel->Object()).Object();
+    Sunburst(wood, Place::Sized({1500, 1500}), Rgb(0xffc83d, 0.3f));
+    Figure(wood, "monkey", Place::Sized({600, 620}));
+    Text(wood, "Back to camp...", Place::Center({0, -480}, {1400, 150}), 104);
+}
+
+}  // namespace Brindlecove::Scenes
