@@ -16,6 +16,7 @@ public:
     void MoveToSlot();
     void RestupOrderPlayer();
 
+    void OnEnabled() override;
     void OnPress() override;
     void OnDrag() override;
     void OnRelease() override;
@@ -23,6 +24,7 @@ public:
 
 private:
     SlotBuddy* NearestOtherSlot() const;
+    void LeaveSlot();
     void SetLifted(bool lifted);
 
     Vec2 offset{};

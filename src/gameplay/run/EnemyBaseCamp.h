@@ -35,6 +35,7 @@ private:
     Routine SpawnWave();
     int WaveSize() const;
     void BuildModel(Sprite picture);
+    void Fall();
     void SetNextEnemyCamp();
     void GainReward();
     void GetHitEffect();

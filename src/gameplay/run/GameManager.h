@@ -39,6 +39,9 @@ class SlotBuddy;
 /// and it takes a run from preparation through its camps to the win or the loss, and back.
 class GameManager : public Core::Singleton<GameManager> {
 public:
+    /// From the point at the view's right edge to where enemies appear.
+    static constexpr Vec2 kSpawnOffset{1, 1.75f};
+
     // The scene
 
     Ref<Systems::ObjectPooler> objectPooler;
@@ -191,7 +194,7 @@ public:
     void SetLastHeroesDeath(std::string name) { lastHeroesDeathName = std::move(name); }
     void SetHealthRevivePercentage(float value) { healthRevivePercentage = value; }
 
-    /// Gives a fielded buddy the effect of one evolution.
+    /// Gives a fielded buddy the effect of one evolution, unless the tables no longer have it.
     void ApplyEvolution(Players& buddy, const Data::EvoChoice& choice);
     const Data::BonusEvo* GetAbilityEvo(const Data::EvoChoice& choice) const;
     const Data::BuddyAbility* GetBuddyEvo(const Data::EvoChoice& choice) const;
@@ -243,6 +246,7 @@ private:
     void PlaceHeroAtStart();
     void AdvanceStage();
     void AllowRevives();
+    void DismissBuddies();
     void PlaceCoinTarget();
     void Grant(InventoryKey key, int amount);
     void ShowChestReward();

@@ -10,6 +10,8 @@ class ContentSlot;
 class SlotBuddy : public Component {
 public:
     Ref<ContentSlot> contentSlot;
+    /// Its buddy has died in this run, and will stand here again for the next.
+    bool awaitsFallen = false;
 
     /// The buddy that stands here, unless it has fallen or left.
     ContentSlot* GetContentSlot() const;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/GuardianConfig.h"
+#include "data/StageConfig.h"
 #include "systems/ObjectPooler.h"
 
 /// The recipes of everything that appears on the field. The lists together are the battle's pool.
@@ -20,5 +21,6 @@ PoolList FieldTemplates();
 /// The hero, "Monkey", who is part of the scene and never pooled.
 void BuildMonkey(SceneObject& object);
 Template GuardianTemplate(const Data::GuardianData& guardian);
+Template CampTemplate(const Data::SpawnerEnemyData& data);
 
 }  // namespace Brindlecove::Scenes

@@ -1,0 +1,23 @@
+#include "gameplay/run/StoperMonkey.h"
+
+#include "gameplay/units/Players.h"
+
+namespace Brindlecove::Gameplay {
+
+void StoperMonkey::OnTriggerEnter(SceneObject& other) {
+    Players* unit = other.Get<Players>();
+    if (!unit || !unit->IsHero()) return;
+    held = unit;
+    held->isStop = true;
+}
+
+void StoperMonkey::OnTriggerExit(SceneObject& other) {
+    if (held == other.Get<Players>()) Release();
+}
+
+void StoperMonkey::Release() {
+    if (held) held->isStop = false;
+    held = nullptr;
+}
+
+}  // namespace Brindlecove::Gameplay
