@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/buddy/RosterCard.h"
+
+namespace Brindlecove::UI {
+
+/// A buddy's card on the Buddy tab. It glows while selected, and wears an arrow while its next level is affordable.
+class BuddyCardView : public RosterCard {
+public:
+    Ref<SceneObject> glowObject, upArrow;
+
+    void SetSelected(bool selected) { glowObject->SetActive(selected); }
+    void SetUpgradeArrow(bool show) { upArrow->SetActive(show); }
+};
+
+}  // namespace Brindlecove::UI

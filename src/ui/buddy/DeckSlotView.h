@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/ui/Widgets.h"
+#include "ui/buddy/BuddyFigure.h"
+#include "ui/common/Flourish.h"
+
+namespace Brindlecove::UI {
+
+/// One position of the deck: a pedestal in the meadow, with its buddy or a plus on it.
+class DeckSlotView : public Component {
+public:
+    Ref<SceneObject> plusButton, filledLook, glowPlatform;
+    Ref<BuddyFigure> figure;
+    Ref<Label> nameText;
+    Ref<Image> roleIcon;
+    Ref<Flourish> flourish;
+
+    /// None for an empty position.
+    void Setup(BuddyId buddy, bool isSelected);
+};
+
+}  // namespace Brindlecove::UI

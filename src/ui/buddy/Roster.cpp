@@ -1,0 +1,26 @@
+#include "ui/buddy/Roster.h"
+
+#include "data/Config.h"
+#include "gameplay/run/GameManager.h"
+#include "managers/BuddyManager.h"
+
+namespace Brindlecove::UI {
+
+using Managers::BuddyManager;
+
+const Data::CharacterDataSO& CharacterOf(BuddyId buddy) { return Data::Config::Get().characters.at(EnumIndex(buddy)); }
+
+Sprite RoleIconOf(BuddyId buddy) { return fmt::format("icon/role-{}", EnumIndex(CharacterOf(buddy).buddyRole)); }
+
+int LevelOf(BuddyId buddy) { return BuddyManager::Instance().GetBuddyLevel(buddy); }
+
+bool IsLocked(BuddyId buddy) {
+    return Gameplay::GameManager::Instance().currentStage < CharacterOf(buddy).unlockedAt - 1;
+}
+
+bool CanLevelUp(BuddyId buddy) {
+    return !IsLocked(buddy) &&
+           AffordableLevels(LevelOf(buddy), std::bind_front(UpgradePrice::OfBuddy, buddy), 1).count > 0;
+}
+
+}  // namespace Brindlecove::UI

@@ -1,0 +1,26 @@
+#include "ui/buddy/ShakeUI.h"
+
+#include <numbers>
+
+namespace Brindlecove::UI {
+
+namespace {
+
+constexpr float kDegrees = 15, kSwings = 10, kInterval = 5;
+
+}  // namespace
+
+void ShakeUI::OnEnabled() { ShakeAfter(Random::Between(5, 9)); }
+
+void ShakeUI::ShakeAfter(float seconds) {
+    const auto swing = [this](float time) {
+        Object().SetAngle(kDegrees * (1 - time) * std::sin(time * kSwings * std::numbers::pi_v<float>));
+    };
+    const auto shake = [this, swing] {
+        Tween::Value(*this, 0, 1, 1, swing).With(Ease::Linear);
+        ShakeAfter(kInterval);
+    };
+    schedule = Tween::DelayedCall(*this, seconds, shake).InGameTime();
+}
+
+}  // namespace Brindlecove::UI

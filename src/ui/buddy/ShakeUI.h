@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace Brindlecove::UI {
+
+/// Wiggles now and then, to catch the eye.
+class ShakeUI : public Component {
+public:
+    void OnEnabled() override;
+    void OnDisabled() override { schedule.Kill(); }
+
+private:
+    void ShakeAfter(float seconds);
+
+    Tween schedule;
+};
+
+}  // namespace Brindlecove::UI
