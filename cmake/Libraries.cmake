@@ -13,7 +13,7 @@ find_package(benchmark REQUIRED)
 
 target_link_libraries(options INTERFACE fmt::fmt glm::glm nlohmann_json::nlohmann_json)
 
-# The headers that nearly every file needs and that never change.
+# The headers that nearly every file needs. JSON is left out: it would cost every file a second, and few use it.
 set(COMMON_HEADERS
     <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional>
-    <random> <ranges> <set> <span> <string> <unordered_map> <vector> <fmt/format.h> <glm/glm.hpp> <nlohmann/json.hpp>)
+    <random> <ranges> <set> <span> <string> <unordered_map> <vector> <fmt/format.h> <glm/glm.hpp>)

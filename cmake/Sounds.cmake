@@ -17,3 +17,6 @@ foreach(source IN LISTS sound_sources)
     list(APPEND sound_files ${output})
 endforeach()
 add_custom_target(sounds ALL DEPENDS ${sound_files})
+
+find_file(SOUNDFONT_LICENCE copyright PATHS /usr/share/doc/fluidr3mono-gm-soundfont NO_DEFAULT_PATH REQUIRED)
+configure_file(${SOUNDFONT_LICENCE} ${ASSET_DIR}/licences/FluidR3Mono.txt COPYONLY)

@@ -14,7 +14,6 @@ namespace {
 /// Pictures are packed in whole cells, each one texel of the smallest mip level, so that no two share a texel.
 constexpr int kCell = 4;
 constexpr int kWidestPage = 4096, kTallestPage = 8192, kWidthStep = 256;
-constexpr double kBytesPerPixel = 4 * (1 + 1.0 / 4 + 1.0 / 16);  // With two mip levels.
 constexpr double kMegabyte = 1 << 20;
 constexpr int kBudgetMegabytes = 96;
 
@@ -73,8 +72,11 @@ Bitmap ComposePage(const std::string& name, const std::vector<Picture>& pictures
     return page;
 }
 
-void PrintCost(const std::string& name, size_t pixels) {
-    fmt::print("{:<28} {:>9} px {:6.1f} MB\n", name, pixels, pixels * kBytesPerPixel / kMegabyte);
+/// Figures, icons and text are often drawn small. Scenery is only ever enlarged, and needs no mip levels.
+bool HasMipmaps(const std::string& page) { return page == "main"; }
+
+double Megabytes(const std::string& page, size_t pixels) {
+    return pixels * 4 * (HasMipmaps(page) ? 1 + 1.0 / 4 + 1.0 / 16 : 1) / kMegabyte;
 }
 
 }  // namespace
@@ -85,26 +87,22 @@ void Pack(const std::vector<std::filesystem::path>& cutoutFiles, const std::file
     for (const auto& file : cutoutFiles) {
         Cutout cutout = Cutout::Load(file);
         index.merge_patch(cutout.index);
-        size_t pixels = 0;
-        for (Picture& picture : cutout.pictures) {
-            pixels += picture.bitmap.pixels.size();
-            pages[picture.page].push_back(std::move(picture));
-        }
-        PrintCost(file.stem(), pixels);
+        for (Picture& picture : cutout.pictures) pages[picture.page].push_back(std::move(picture));
     }
 
     std::filesystem::create_directories(folder);
     std::map<std::string, size_t> pageNumbers;
-    size_t total = 0;
+    double total = 0;
     for (const auto& [name, pictures] : pages) {
         const Bitmap page = ComposePage(name, pictures, index);
         page.Save(folder / (name + ".png"));
         pageNumbers[name] = index["pages"].size();
-        index["pages"].push_back({{"file", name + ".png"}, {"width", page.width}, {"height", page.height}});
-        PrintCost(fmt::format("{}.png {}x{}", name, page.width, page.height), page.pixels.size());
-        total += page.pixels.size();
+        index["pages"].push_back(
+            {{"file", name + ".png"}, {"width", page.width}, {"height", page.height}, {"mipmaps", HasMipmaps(name)}});
+        fmt::print("{}.png {}x{}: {:.1f} MB\n", name, page.width, page.height, Megabytes(name, page.pixels.size()));
+        total += Megabytes(name, page.pixels.size());
     }
-    PrintCost(fmt::format("All pages (budget {} MB)", kBudgetMegabytes), total);
+    fmt::print("The atlas takes {:.1f} MB of texture memory, of a budget of {}.\n", total, kBudgetMegabytes);
 
     for (auto& sprite : index["sprites"]) sprite["page"] = pageNumbers.at(sprite["page"]);
     if (index.contains("font")) index["font"]["page"] = pageNumbers.at(index["font"]["page"]);

@@ -21,7 +21,7 @@ Atlas::Atlas() {
 
     std::vector<Vec2> pageSizes;
     for (const auto& page : index.at("pages")) {
-        pageFiles.push_back(page.at("file"));
+        pages.push_back({page.at("file"), page.at("mipmaps")});
         pageSizes.emplace_back(page.at("width").get<float>(), page.at("height").get<float>());
     }
     const auto region = [&](int page, const nlohmann::json& pixels, const nlohmann::json& bounds) {

@@ -31,7 +31,12 @@ public:
     /// The entry of that name. An unknown name gets one too, which does not exist but remembers what was asked for.
     const SpriteData& Named(std::string_view name);
 
-    std::vector<std::string> pageFiles;
+    struct Page {
+        std::string file;
+        bool mipmaps;
+    };
+
+    std::vector<Page> pages;
     std::map<std::string, SpriteData, std::less<>> sprites;
     Font font;
 

@@ -76,7 +76,7 @@ Display::Display(const Settings& settings)
       window(nullptr, SDL_DestroyWindow),
       renderer(nullptr, SDL_DestroyRenderer),
       icon(settings.icon.Checked()),
-      pages(Atlas::Get().pageFiles.size()) {
+      pages(Atlas::Get().pages.size()) {
     // With no desktop SDL falls back to drawing for nobody, and the game would seem to hang.
     if (!settings.offscreen && !SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
         std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen")
@@ -137,7 +137,7 @@ bool Display::Poll(Finger& finger) {
 
 SDL_Texture* Display::Page(int index) {
     if (pages[index]) return pages[index];
-    const std::string path = AssetPath(Atlas::Get().pageFiles[index]);
+    const std::string path = AssetPath(Atlas::Get().pages[index].file);
     const Surface pixels(Require(IMG_Load(path.c_str()), "Missing asset"), SDL_FreeSurface);
     if (icon && icon->picture.page == index) SetIcon(window.get(), *pixels, icon->picture.uv);
 
@@ -146,7 +146,7 @@ SDL_Texture* Display::Page(int index) {
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     SDL_SetTextureBlendMode(texture, premultiplied);
-    AddMipmaps(texture);
+    if (Atlas::Get().pages[index].mipmaps) AddMipmaps(texture);
     return pages[index] = texture;
 }
 

@@ -1,0 +1,133 @@
+#include "core/CanvasScalerAutoX.h"
+#include "engine/input/Finger.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Stage.h"
+#include "scenes/kit/Kit.h"
+#include "support/WorldTest.h"
+
+namespace Brindlecove {
+namespace {
+
+using namespace Kit;
+
+class InterfaceTest : public WorldTest {
+protected:
+    void Swipe(Vec2 from, Vec2 to) {
+        Finger::Get().Press(from);
+        RunFrames();
+        for (int step = 1; step <= 5; ++step) {
+            Finger::Get().Move(glm::mix(from, to, step / 5.f));
+            RunFrames();
+        }
+        Finger::Get().Release();
+        RunFrames();
+    }
+    void Tap(const SceneObject& object) { Swipe(object.Position(), object.Position()); }
+
+    Button& AddButton(SceneObject& parent, const std::string& name) {
+        Button& button = TextButton(parent, name, name, Place::Sized({600, 300}), Tone::Gold).button;
+        button.OnClick.Subscribe(button, [this, name] { clicks += name; });
+        return button;
+    }
+
+    SceneObject& sheet = Sheet(scene, "Sheet", 0);
+    std::string clicks;
+};
+
+struct Handle : Component {
+    std::string touches;
+    void OnPress() override { touches += "press "; }
+    void OnRelease() override { touches += "release "; }
+};
+
+TEST_F(InterfaceTest, TheTopmostControlTakesATouchAndTheFieldGetsTheRest) {
+    scene.AddChild("Camera").Add<Camera>();
+    SceneObject& figure = scene.AddChild("Figure");
+    figure.Add<BoxCollider>().Touchable();
+    const Handle& handle = figure.Add<Handle>();
+    SceneObject& lifted = Sheet(sheet, "Lifted", 1);
+    Button& top = AddButton(lifted, "top");
+    Button& bottom = AddButton(sheet, "bottom");
+
+    Tap(top.Object());
+    top.interactable = false;  // It still covers what is behind.
+    Tap(top.Object());
+    lifted.Add<FadeGroup>().blocksTouch = false;
+    Tap(top.Object());
+    Swipe(bottom.Object().Position(), {0, 0});
+    EXPECT_EQ(clicks, "topbottom");
+    EXPECT_EQ(handle.touches, "");
+
+    bottom.Object().SetActive(false);
+    Tap(bottom.Object());
+    EXPECT_EQ(handle.touches, "press release ");
+}
+
+TEST_F(InterfaceTest, AListScrollsByDragAndWheelWithoutTappingAndHidesWhatIsOutside) {
+    const auto [view, layout, content] = Scroll(sheet, "List", Place::Sized({800, 1000}), Layout::Kind::Column, 0);
+    for (int i = 0; i < 100; ++i) AddButton(content, std::to_string(i));
+    RunFrames();
+    EXPECT_EQ(view.MaxOffset(), 29000);
+    EXPECT_LT(world.Use<Stage>().Draw().QuadCount(), 80u);
+    Tap(*content.Children()[5]);
+
+    const Vec2 start = content.Children()[2]->Position();
+    Swipe(start, start + Vec2{0, 100});
+    const float released = view.Offset();
+    RunSeconds(3);
+    EXPECT_GT(released, 300);
+    EXPECT_GT(view.Offset(), released + 100);
+    EXPECT_EQ(clicks, "");
+
+    Finger::Get().Wheel(50);
+    RunSeconds(1);
+    EXPECT_EQ(view.Offset(), 0);
+    Tap(*content.Children()[1]);
+    EXPECT_EQ(clicks, "1");
+}
+
+TEST_F(InterfaceTest, TextShrinksAndWrapsUntilItFitsOrSaysThatItDoesNot) {
+    Label& label = Text(sheet, "The <color=#E74C3C>Monkey</color> King’s buddies…", Place::Sized({500, 400}), 100);
+    EXPECT_EQ(label.PlainText(), "The Monkey King’s buddies…");
+    EXPECT_FALSE(label.Fits());
+    EXPECT_TRUE(Wrapped(label).Fits());
+    EXPECT_GT(label.TextSize().y, 200);
+    EXPECT_EQ(world.Use<Stage>().Draw().QuadCount(), 2 * 23u);
+
+    label.SetText("孫");
+    EXPECT_FALSE(label.Fits());
+}
+
+TEST_F(InterfaceTest, TheFieldIsDrawnInOrderInOneBatchAndAnUnknownSpriteIsNamed) {
+    scene.AddChild("Camera").Add<Camera>();
+    for (const int order : {2, 0, 1}) {
+        auto& renderer = scene.AddChild("Star").Add<SpriteRenderer>("fx/star");
+        renderer.sortingOrder = order;
+        renderer.color.r = order / 255.f;
+    }
+    const DrawList& list = world.Use<Stage>().Draw();
+    ASSERT_EQ(list.Batches().size(), 1u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(list.Vertices().at(i * 4).paint.rgba[0], i);
+
+    Picture(sheet, "icon/unicorn");
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("icon/unicorn")));
+}
+
+TEST_F(InterfaceTest, CanvasesWidenOnTabletsAndKeepClearOfANotch) {
+    const std::pair<Vec2, float> cases[] = {{{1080, 2340}, 1920}, {{768, 1024}, 3066.25f}, {{1000, 1600}, 2656.875f}};
+    for (const auto& [screen, width] : cases) {
+        world.screen = {screen};
+        RunFrames();
+        EXPECT_NEAR(sheet.Size().x, width, 0.01f);
+    }
+
+    const SceneObject& column = SafeColumn(sheet);
+    world.screen.safeArea = {{0, 50}, {1000, 1500}};
+    RunFrames();
+    EXPECT_NEAR(column.WorldRect().max.y, 1500, 0.01f);
+    EXPECT_NEAR(column.WorldRect().min.y, 0, 0.01f);
+}
+
+}  // namespace
+}  // namespace Brindlecove

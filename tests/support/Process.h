@@ -1,0 +1,70 @@
+#pragma once
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include "support/ScratchFolder.h"
+
+namespace Brindlecove::Testing {
+
+/// One of the programs that are built beside the tests.
+inline std::string Program(const std::string& name) {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
+}
+
+/// Polls in real time, for what another process does.
+inline bool Eventually(const std::function<bool()>& condition, std::chrono::seconds limit = std::chrono::seconds(240)) {
+    for (const auto end = std::chrono::steady_clock::now() + limit; !condition();) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+/// Another program, with its output kept. It is ended if it outlives this.
+class Process {
+public:
+    explicit Process(std::vector<std::string> arguments, const std::string& input = "") {
+        folder.Write("in", input);
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, 0, (folder / "in").c_str(), O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&files, 1, (folder / "out").c_str(), O_WRONLY | O_CREAT, 0600);
+        posix_spawn_file_actions_addopen(&files, 2, (folder / "err").c_str(), O_WRONLY | O_CREAT, 0600);
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        const int error = posix_spawnp(&id, argv[0], &files, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&files);
+        if (error) throw std::runtime_error("Cannot run " + arguments[0]);
+    }
+    ~Process() { End(SIGTERM); }
+
+    /// The exit code, or 128 plus the signal that ended it.
+    int Wait() {
+        if (id) waitpid(std::exchange(id, 0), &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    int End(int signal) {
+        if (id) kill(id, signal);
+        return Wait();
+    }
+
+    std::string Output() const { return folder.Read("out"); }
+    std::string Errors() const { return folder.Read("err"); }
+
+private:
+    ScratchFolder folder;
+    pid_t id = 0;
+    int status = 0;
+};
+
+}  // namespace Brindlecove::Testing
