@@ -13,6 +13,7 @@ class NavBarManager;
 
 namespace Brindlecove::Tutorial {
 
+class Spotlight;
 class TutorialPhase;
 
 /// The counter of a player who has finished every phase.
@@ -36,6 +37,7 @@ public:
 
     Ref<SceneObject> tutorialPanel, pointer;
     Ref<Button> buttonTutorial;
+    Ref<Spotlight> spotlight;
     Ref<Image> pointerImage;
     std::vector<Sprite> pointerSprites;
 

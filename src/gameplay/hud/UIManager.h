@@ -233,6 +233,11 @@ private:
     Routine LocalDecrementRoutine();
     void UpdateSpeedUpTimerTextLocal();
 
+    void OfferEvolutions();
+    void TakeEvolution(const std::optional<Data::EvoChoice>& offer);
+    void CloseEvolutionChoice();
+    Routine LoadEvoPanel();
+
     Ref<GameManager> gameManager;
     Ref<UI::NavBarManager> navBarManager;
     Ref<UI::ShopRewardPopUp> shopRewardPopUp;

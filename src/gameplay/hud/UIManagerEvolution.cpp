@@ -1,0 +1,166 @@
+// The choice that a buddy is given at every fifth attack level, and the way to the viewer of what was chosen.
+
+#include <numeric>
+
+#include "core/WhileAlive.h"
+#include "data/Config.h"
+#include "data/Lookup.h"
+#include "gameplay/hud/UIManager.h"
+#include "gameplay/run/GameManager.h"
+#include "gameplay/skills/SetBuffDebuff.h"
+#include "gameplay/units/Players.h"
+#include "managers/AdManager.h"
+#include "managers/AnalyticsManager.h"
+#include "managers/AudioManager.h"
+#include "managers/BuddyGameplayManager.h"
+#include "managers/SceneLoadManager.h"
+#include "ui/evolution/EvoCard.h"
+#include "ui/evolution/EvolutionPanel.h"
+
+namespace Brindlecove::Gameplay {
+namespace {
+
+using Data::EvoChoice;
+using Data::EvoType;
+
+/// The abilities that the buddy lacks, or all of them once it lacks none.
+std::vector<int> AbilityCandidates(const EvolvingBuddy& buddy) {
+    std::vector<int> all(Data::Config::Get().bonusEvo.FindBuddy(buddy.id)->abilities.size());
+    std::iota(all.begin(), all.end(), 0);
+    std::vector<int> lacking = all;
+    for (const EvoChoice& held : buddy.held)
+        if (held.evoType == EvoType::Buddy) std::erase(lacking, held.abilitiesIndex);
+    return lacking.empty() ? all : lacking;
+}
+
+/// Puts a new pair on offer: any but the last one, unless there is no other.
+void Roll(AllEvoProp& choice) {
+    const EvolvingBuddy& buddy = *choice.evolving;
+    const Data::BonusEvoSO& tables = Data::Config::Get().bonusEvo;
+    const int level = std::min<int>(buddy.held.size(), tables.abilitiesEvo.size() - 1);
+
+    std::vector<std::pair<int, int>> pairs;
+    for (const int ability : AbilityCandidates(buddy))
+        for (int boost = 0; boost < std::ssize(tables.BoostsAt(level)); ++boost) pairs.emplace_back(boost, ability);
+    if (choice.bonusEvo1 && pairs.size() > 1)
+        std::erase(pairs, std::pair(choice.bonusEvo1->abilitiesIndex, choice.bonusEvo2->abilitiesIndex));
+
+    const auto [boost, ability] = Random::Pick(pairs);
+    choice.bonusEvo1 = {EvoType::Ability, boost, level};
+    choice.bonusEvo2 = {EvoType::Buddy, ability, level, buddy.id};
+}
+
+void ShowOffer(const OptionEvoAbility& view, const EvoChoice& offer) {
+    const auto card = UI::EvoCard::Of(offer);
+    view.iconImageAbility->SetSprite(card.icon);
+    view.textName->SetText(card.name);
+    view.textDesc->SetText(card.description);
+}
+
+/// A fallen buddy comes back from its saved entry, so that is where its evolution waits. One that was sent home has no
+/// entry, or has left it to a new hire.
+void KeepForFallen(const EvolvingBuddy& buddy, const EvoChoice& evo, bool guardian) {
+    auto& runState = Managers::BuddyGameplayManager::Instance();
+    auto& entries = runState.Data().BuddiesOf(guardian);
+    if (!buddy.slot || !Data::HasIndex(entries, *buddy.slot)) return;
+    Data::DataBuddyGameplay& entry = entries[*buddy.slot];
+    if (entry.name != EnumName(buddy.id) || entry.levelAtk < buddy.atkLevel || entry.evoChoice != buddy.held) return;
+    entry.evoChoice.push_back(evo);
+    runState.Save();
+}
+
+}  // namespace
+
+const Data::BonusEvo* UIManager::GetAbilityEvo(const EvoChoice& evo) const { return UI::GetEvo(evo); }
+
+const Data::BuddyAbility* UIManager::GetBuddyEvo(const EvoChoice& evo) const { return UI::GetBuddyEvo(evo); }
+
+void UIManager::OpenBonusAbiltyEvo(Players& pl, SceneObject* newParent) {
+    currentPlayerGetEvoBonus = pl;
+    allEvoProp.evolving = {pl.Object().WhileActive(), pl.GetBuddyId(), gameManager->SlotOf(pl), pl.atkLevel,
+                           pl.currentEvos};
+    if (newParent) lastAbilityParent = newParent;
+    if (lastAbilityParent) {
+        allEvoProp.panelBonusAbilityEvo->SetParent(*lastAbilityParent);
+        allEvoProp.panelBonusAbilityEvo->SetPlace(Place::Fill());
+    }
+    allEvoProp.panelBonusAbilityEvo->SetActive(true);
+    allEvoProp.portrait->SetSprite(pl.CharacterData().characterIcon);
+    for (std::size_t i = 0; i < allEvoProp.equipStatusImages.size(); ++i) {
+        Image& image = *allEvoProp.equipStatusImages[i];
+        const bool held = i < pl.currentEvos.size();
+        image.Object().Parent()->SetActive(held);
+        if (held) image.SetSprite(UI::EvoCard::Of(pl.currentEvos[i]).icon);
+    }
+    OfferEvolutions();
+}
+
+void UIManager::OfferEvolutions() {
+    rerollButton->SetActive(true);
+    Roll(allEvoProp);
+    ShowOffer(allEvoProp.optionEvoAbilities[0], *allEvoProp.bonusEvo1);
+    ShowOffer(allEvoProp.optionEvoAbilities[1], *allEvoProp.bonusEvo2);
+}
+
+void UIManager::RerollBonusEvo() {
+    if (allEvoProp.evolving)
+        Managers::AdManager::Instance().ShowRewarded(Core::WhileAlive(*this, &UIManager::OnRerollEvoComplete));
+}
+
+void UIManager::OnRerollEvoComplete(bool complete) {
+    if (complete && allEvoProp.evolving) OfferEvolutions();
+}
+
+void UIManager::Option1BonusEvo() { TakeEvolution(allEvoProp.bonusEvo1); }
+
+void UIManager::Option2BonusEvo() { TakeEvolution(allEvoProp.bonusEvo2); }
+
+void UIManager::TakeEvolution(const std::optional<EvoChoice>& offer) {
+    if (!allEvoProp.evolving) return;
+    Managers::AudioManager::Instance().PlaySFX(AudioKey::ButtonClick);
+    Managers::AnalyticsManager::Instance().LogEvoChoice(UI::EvoCard::Of(*offer).name);
+
+    // The run's mode and not the interface's, which follows the tab: a guardian is fought on the Battle tab.
+    const bool guardian = gameManager->bossMode;
+    if (allEvoProp.evolving->fielded.IsAlive()) {
+        Players& buddy = *currentPlayerGetEvoBonus;
+        buddy.AddBonusEvo(*offer);
+        SetBuffDebuff::ApplyEvolution(buddy, *offer);
+        buddy.SavePlayer(guardian, gameManager->SlotOf(buddy));
+    } else {
+        KeepForFallen(*allEvoProp.evolving, *offer, guardian);
+    }
+    CloseEvolutionChoice();
+    gameManager->RetrieveBuddiesData();
+    SetupEvoButton();
+    UpdateAllDisplayBuddyCard();
+}
+
+void UIManager::CloseEvolutionChoice() {
+    allEvoProp.evolving.reset();
+    allEvoProp.panelBonusAbilityEvo->SetActive(false);
+}
+
+void UIManager::SetupEvoButton() {
+    const auto hasEvolved = [](const Data::DataBuddyGameplay& buddy) { return !buddy.evoChoice.empty(); };
+    evoButton->SetActive(std::ranges::any_of(gameManager->buddiesCurrentData, hasEvolved));
+}
+
+void UIManager::OpenEvoPanel() {
+    if (evolutionPanel)
+        evolutionPanel->OpenPanel(gameManager->bossMode);
+    else
+        Start(LoadEvoPanel());
+}
+
+Routine UIManager::LoadEvoPanel() {
+    co_await Managers::SceneLoadManager::Instance().Loaded("UI-Evo");
+    co_await NextFrame();
+    evolutionPanel = World::Get().Find<UI::EvolutionPanel>(Among::All);
+    if (evolutionPanel)
+        OpenEvoPanel();
+    else
+        Log::Error("The scene UI-Evo has no evolution viewer.");
+}
+
+}  // namespace Brindlecove::Gameplay

@@ -1,0 +1,119 @@
+#include "tutorial/TutorialManager.h"
+
+#include "managers/AnalyticsManager.h"
+#include "managers/AudioManager.h"
+#include "managers/BuddyGameplayManager.h"
+#include "platform/Services.h"
+#include "tutorial/Spotlight.h"
+#include "tutorial/TutorialPhase.h"
+#include "ui/footer/NavBarManager.h"
+
+namespace Brindlecove::Tutorial {
+namespace {
+
+/// The counter from which each tab is open at the start. The Battle tab is never locked.
+constexpr std::pair<MenuTab, TutorialPhaseType> kTabOpensAt[] = {
+    {MenuTab::Shop, TutorialPhaseType::OpenGate},
+    {MenuTab::Hero, TutorialPhaseType::UpgradeMonkey},
+    {MenuTab::Buddy, TutorialPhaseType::UpgradeHero},
+    {MenuTab::Boss, TutorialPhaseType::NewGuardianMode},
+};
+
+Platform::Preferences& Preferences() { return Platform::Services::Get().preferences; }
+
+Routine CallLater(float seconds, std::function<void()> call) {
+    co_await Seconds(seconds);
+    call();
+}
+
+}  // namespace
+
+TutorialPhaseType TutorialManager::SavedPhase() {
+    if (const int counter = Preferences().GetInt(kPhaseTypeKey); counter > 0)
+        return static_cast<TutorialPhaseType>(counter);
+    const bool hasWon = Managers::BuddyGameplayManager::Instance().Data().CurrentStage > 0;
+    return hasWon ? kPastTutorial : TutorialPhaseType::Start;
+}
+
+void TutorialManager::OnFirstFrame() {
+    LoadPhaseType();
+    SetPanelEnable(false);
+}
+
+void TutorialManager::LoadPhaseType() {
+    currentPhaseType = SavedPhase();
+    isDestroySpawnPointFirstTime = Preferences().GetInt(kIsDestroySpawnPointKey, isDestroySpawnPointFirstTime) == 1;
+    CheckNavbar();
+}
+
+void TutorialManager::SavePhaseType() const {
+    Preferences().SetInt(kPhaseTypeKey, EnumIndex(currentPhaseType));
+    Preferences().SetInt(kIsDestroySpawnPointKey, isDestroySpawnPointFirstTime);
+    Preferences().Save();
+}
+
+void TutorialManager::CheckNavbar() {
+    if (!navBarManager) navBarManager = World::Get().Find<UI::NavBarManager>(Among::All);
+    for (const auto& [tab, opensAt] : kTabOpensAt)
+        navBarManager->SetEnableSpecificTab(tab, currentPhaseType >= opensAt);
+}
+
+void TutorialManager::ShowTutorial(TutorialPhase& phase) {
+    if (std::exchange(isTutorialActive, true)) return;
+    Managers::AnalyticsManager::Instance().LogStartTutorial(EnumName(phase.phaseType));
+    PlayAnimPointer();
+    indexContentTutorial = 0;
+    currentTutorialPhase = phase;
+    ExcuteContent();
+}
+
+void TutorialManager::ExcuteContent() {
+    const TutorialContent& step = currentTutorialPhase->tutorialContents.at(indexContentTutorial);
+    if (step.ActiveEvent) step.ActiveEvent();
+    if (step.DelayEvent) Start(CallLater(step.delayCallEvent, step.DelayEvent));
+}
+
+void TutorialManager::ButtonTutorialClicked() {
+    // A stray tap after the last step would finish the phase again, and skip the next.
+    if (!isTutorialActive) return;
+    Managers::AudioManager::Instance().PlaySFX(AudioKey::ButtonClick);
+    if (++indexContentTutorial < currentTutorialPhase->tutorialContents.size())
+        ExcuteContent();
+    else
+        Finish();
+}
+
+void TutorialManager::Finish() {
+    Managers::AnalyticsManager::Instance().LogEndTutorial(EnumName(currentPhaseType));
+    if (const auto& closing = currentTutorialPhase->finishPhaseContent.ActiveEvent) closing();
+    StopAnimPointer();
+    currentPhaseType = static_cast<TutorialPhaseType>(EnumIndex(currentPhaseType) + 1);
+    SetPanelEnable(false);
+    isTutorialActive = false;
+    SavePhaseType();
+}
+
+void TutorialManager::SetButtonPos(const SceneObject* target) {
+    if (!target) return;
+    buttonTutorial->Object().SetPosition(target->WorldRect().Center());
+    const bool anywhere = target->name.find("Next") != std::string::npos;
+    spotlight->Light(anywhere ? nullptr : target);
+    if (anywhere)
+        MakeButtonRectransformBig();
+    else
+        MakeButtonRectransformNormal();
+}
+
+void TutorialManager::PlayAnimPointer() {
+    StopAnimPointer();
+    pointerAnimation = Start(AnimatePointer());
+}
+
+Routine TutorialManager::AnimatePointer() {
+    for (std::size_t pointerFrame = 0; !pointerSprites.empty(); ++pointerFrame) {
+        pointerImage->SetSprite(pointerSprites[pointerFrame % pointerSprites.size()]);
+        co_await RealSeconds(1.f / 60);
+    }
+}
+
+}  // namespace Brindlecove::Tutorial
