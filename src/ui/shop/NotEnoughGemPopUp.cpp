@@ -1,0 +1,19 @@
+#include "ui/shop/NotEnoughGemPopUp.h"
+
+#include "managers/AudioManager.h"
+
+namespace Brindlecove::UI {
+
+void NotEnoughGemPopUp::ShowPopUp(int requiredGems) {
+    Managers::AudioManager::Instance().PlaySFX(AudioKey::PopUpNegative);
+    informationText->SetText(fmt::format(
+        "You don't have enough Gems.\nYou need <color=#FF0000>{}</color> more Gems to summon.", requiredGems));
+    Object().SetActive(true);
+}
+
+void NotEnoughGemPopUp::GoToGemSection() {
+    tabs->SelectTab(ShopTab::Gems, false);
+    HidePopUp();
+}
+
+}  // namespace Brindlecove::UI

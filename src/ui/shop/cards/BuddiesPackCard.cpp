@@ -1,0 +1,35 @@
+#include "ui/shop/cards/BuddiesPackCard.h"
+
+#include "managers/AnalyticsManager.h"
+#include "managers/AudioManager.h"
+#include "managers/CurrencyManager.h"
+
+namespace Brindlecove::UI {
+
+using namespace Managers;
+
+void BuddiesPackCard::SetupBuddiesPack(const Data::BuddyBundleConfigSO& data) {
+    pack = &data;
+    bundleIcon->SetSprite(data.bundleIcon);
+    bundleBackground->SetSprite(data.bundleBackground);
+    bundleNameTxt->SetText(data.displayName);
+    bundlePriceTxt->SetText(std::to_string(data.gemPrice));
+    scrollCountTxt->SetText(std::to_string(data.scrollReward.amountGiven));
+    sealCountTxt->SetText(std::to_string(data.totalSeals));
+}
+
+void BuddiesPackCard::PurchaseBuddiesPack() {
+    if (CurrencyManager::Instance().SpendCurrency(InventoryKey::Gems, pack->gemPrice)) return BuyBuddiesPack();
+    AudioManager::Instance().PlaySFX(AudioKey::ConfirmNegative);
+}
+
+void BuddiesPackCard::BuyBuddiesPack() {
+    AudioManager::Instance().PlaySFX(AudioKey::MegaBundlePurchased);
+    Goods goods{{InventoryKey::Scroll, pack->scrollReward.amountGiven}};
+    for (int i = 0; i < pack->totalSeals; ++i) goods.emplace_back(Random::Pick(pack->possibleSealTypes), 1);
+    Grant(goods);
+    buddyPopup->SetActive(false);
+    AnalyticsManager::Instance().LogShopBuyItem(pack->displayName, pack->gemPrice);
+}
+
+}  // namespace Brindlecove::UI
