@@ -41,7 +41,7 @@ void ParticleSystem::Emit(int count, Vec2 around) {
         const Vec2 inCircle = outwards * settings.radius * (settings.fromRim ? 1 : std::sqrt(Random::Value()));
         const Vec2 inBox = settings.box * (Vec2{Random::Value(), Random::Value()} - 0.5f);
         const Vec2 heading = settings.radial ? outwards : Direction(settings.direction.Draw());
-        particles.push_back({.position = space * (around + inCircle + inBox),
+        particles.push_back({.position = space * (around + inCircle * Vec2{1, settings.flatten} + inBox),
                              .velocity = space.Vector(heading * settings.speed.Draw()),
                              .age = 0,
                              .lifetime = settings.lifetime.Draw(),

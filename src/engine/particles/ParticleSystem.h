@@ -32,6 +32,8 @@ public:
         Vec2 box{};
         float radius = 0;
         bool fromRim = false;
+        /// Below 1, the circle lies on the ground, and is only that part as high as it is wide.
+        float flatten = 1;
 
         Spread lifetime = 1, speed = 0;
         /// In degrees. Those born in a circle leave from its middle instead if `radial`; a negative speed draws them

@@ -86,7 +86,8 @@ public:
     std::string lastHeroesDeathName;
     bool isCanRevive = false;
     int maxResurrection = 0;
-    float healthRevivePercentage = 0.3f;
+    static constexpr float kDefaultReviveShare = 0.3f;
+    float healthRevivePercentage = kDefaultReviveShare;
     int coin = 0;
     float chiAmount = 0, chiLevel = 0;
 

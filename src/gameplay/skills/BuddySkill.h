@@ -8,6 +8,8 @@
 
 namespace Brindlecove::Gameplay {
 
+class ButtonSkillBuddies;
+
 /// What the eight buddies' skills share: a power that grows with the buddy, and four abilities that evolutions unlock.
 /// Buddies are pooled, so a skill keeps all that evolutions change in one record and drops it on leaving the field.
 class BuddySkill : public Component, public ISkill {
@@ -33,7 +35,15 @@ protected:
 
     const Data::CharacterDataSO& Character() const;
 
+    /// The fielded buddies and then the hero, as far as they are alive.
+    static std::vector<Ref<Players>> Party();
+    /// Missing while no button serves this very buddy.
+    ButtonSkillBuddies* OwnButton();
+
     Ref<Players> player;
+
+private:
+    std::vector<Ref<ButtonSkillBuddies>> skillButtons;
 };
 
 }  // namespace Brindlecove::Gameplay

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/AudioAssets.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 
@@ -12,6 +13,7 @@ class MonkeyClone : public Component {
 public:
     Ref<Collider> collider;
     float speed = 5;
+    const Data::SfxClipSO* slashSFX = nullptr;
 
     /// Arms it with the power of the gourd that the hero wears.
     void SetPlayer(Players& pl);

@@ -10,6 +10,8 @@ class ShadowPounce : public BuddySkill {
 public:
     /// The shadow, and the point on it where the smoke rises.
     Ref<SceneObject> cloneTransform, childCloneTransform;
+    /// The shadow has been put on the target.
+    Event<> OnLeap;
 
     void UseSkill() override;
     void Evolve(int indexAbility, float value) override;

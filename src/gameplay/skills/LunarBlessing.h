@@ -1,0 +1,35 @@
+#pragma once
+
+#include "gameplay/skills/BuddySkill.h"
+
+namespace Brindlecove::Gameplay {
+
+/// The Rabbit's skill: moonlight that heals the whole party at once, and again each second while it lasts.
+class LunarBlessing : public BuddySkill {
+public:
+    void UseSkill() override;
+    void Evolve(int indexAbility, float value) override;
+
+    float GetHealTotal() const;
+    /// Of one second.
+    float GetHealOverTimeTotal() const;
+
+    void OnDisabled() override;
+
+private:
+    static void HealParty(float amount);
+    Routine Heal();
+    Routine DoubleDamage();
+
+    struct Traits {
+        /// Percent.
+        float chanceDoubleHealing = 0;
+        bool isSetReduction = false, isDoubleDamage = false;
+    } traits;
+
+    RoutineHandle healRoutine, doubleDamageRoutine;
+    /// What the doubling has added to her multiplier, and will take back.
+    float lentDamage = 0;
+};
+
+}  // namespace Brindlecove::Gameplay

@@ -1,0 +1,31 @@
+#include "gameplay/skills/Mist.h"
+
+#include "gameplay/attacks/UnitAttacks.h"
+#include "gameplay/run/GameManager.h"
+#include "gameplay/skills/SetBuffDebuff.h"
+#include "gameplay/skills/weapons/PoisonDart.h"
+
+namespace Brindlecove::Gameplay {
+
+void Mist::UseSkill() {
+    auto* mist = GameManager::Instance().Spawn<PoisonDart>("PoisonDart", Object().Position());
+    if (!mist) return;
+    mist->extra50PercentDamageToEnemy = traits.isExtra50PercentDamageToEnemy;
+    mist->StartToxicMist(PowerFromDamage());
+
+    if (!traits.isAlliesGetExtraDamage) return;
+    for (const auto& ally : Party())
+        if (ally != player) SetBuffDebuff::Take().SetBuff(*ally, StatType::BaseATK, 10, mist->duration, true);
+}
+
+void Mist::Evolve(int indexAbility, float value) {
+    switch (indexAbility) {
+        case 0: player->SetVenomChance(value); break;
+        case 1: traits.isAlliesGetExtraDamage = true; break;
+        case 2: traits.isExtra50PercentDamageToEnemy = true; break;
+        case 3: Object().Get<SnakeAttack>()->SetBulletCount(2); break;
+        default: break;
+    }
+}
+
+}  // namespace Brindlecove::Gameplay

@@ -1,0 +1,72 @@
+#include "gameplay/skills/ShadowPounce.h"
+
+#include "gameplay/hud/ButtonSkillBuddies.h"
+#include "gameplay/run/GameManager.h"
+#include "gameplay/skills/weapons/Dagger.h"
+#include "gameplay/units/Players.h"
+
+namespace Brindlecove::Gameplay {
+
+namespace {
+
+constexpr float kMostKillBonus = 100, kHealedShare = 0.2f;
+
+}  // namespace
+
+void ShadowPounce::SetCloneToTarget() {
+    const SceneObject* target = player->GetTarget();
+    if (!target) return;
+    currentTarget = target->Position();
+    cloneTransform->SetPosition(currentTarget);
+    OnLeap();
+}
+
+void ShadowPounce::SpawnSmokeInClone() {
+    GameManager::Instance().SpawnObject("SmokeExplosion", childCloneTransform->Position());
+}
+
+void ShadowPounce::UseSkill() {
+    if (auto* dagger = GameManager::Instance().Spawn<Dagger>("Dagger", currentTarget))
+        dagger->StartSlam(*this, PowerFromDamage() * (1 + DamageIncrease() / 100), GetDuration(),
+                          traits.isStunAfterSkill, traits.isHealAfterSkill);
+}
+
+void ShadowPounce::Evolve(int indexAbility, float value) {
+    switch (indexAbility) {
+        case 0:
+            traits.damageKillIncrease = value;
+            ApplyEffectValue();
+            break;
+        case 1: traits.isStunAfterSkill = true; break;
+        case 2: traits.isHealAfterSkill = true; break;
+        case 3: traits.extraDuration += value; break;
+        default: break;
+    }
+}
+
+void ShadowPounce::IncreaseDamage() {
+    // Poison outlives the Rat, and its kills must not count for the next one to be hired.
+    if (!IsLive()) return;
+    ++killCount;
+    ApplyEffectValue();
+}
+
+float ShadowPounce::DamageIncrease() const { return std::min(traits.damageKillIncrease * killCount, kMostKillBonus); }
+
+void ShadowPounce::ApplyEffectValue() {
+    if (auto* button = OwnButton()) button->SetTextValue(fmt::format("+{:.0f}%", DamageIncrease()));
+}
+
+void ShadowPounce::HealAfterSkill() { player->GetHitableObject().AdjustHealth(kHealedShare * GetMaxHP()); }
+
+float ShadowPounce::GetDuration() const {
+    return player->GetBonusStat(BonusStatType::PoisonDuration) + traits.extraDuration;
+}
+
+void ShadowPounce::OnDisabled() {
+    traits = {};
+    killCount = 0;
+    currentTarget = {};
+}
+
+}  // namespace Brindlecove::Gameplay
