@@ -48,7 +48,9 @@ private:
     enum class Impact { Direct, Slash, Poison };
 
     void Arm(Blow rolled, Side shooterSide);
-    void Lob(SceneObject* target, const Fighter& shooter);
+    void LobAt(const SceneObject* target, const Fighter& shooter);
+    Tween Arc(Vec2 to, float height, float seconds);
+    void Hit(HitableObject& struck);
     void LandFire(float flightTime);
     void LandGourd();
     void PutBack();

@@ -10,7 +10,7 @@ struct SfxClipSO;
 
 namespace Brindlecove::Gameplay {
 
-class EnemyAttack;
+class IAttackEnemy;
 
 /// One of the creatures that pour out of a camp. It comes down one of three lanes and strikes at the nearest of the
 /// hero's side. Skills can knock it back, stun it or toss it in the air; when it dies it leaves its coins.
@@ -24,6 +24,8 @@ public:
     LayerMask layerMask = 0;
     const Data::SfxClipSO* sfxDead = nullptr;
     Ref<Animator> anim;
+    /// Holds its figure and shadow, and sets them up or down the path by its lane.
+    Ref<SceneObject> laneShift;
     /// Missing on one that does not walk.
     Ref<MoveableObject> moveableObject;
 
@@ -54,12 +56,12 @@ public:
     void OnDisabled() override;
 
 protected:
-    void GetHitEffect() override;
+    Tween GetHitEffect() override;
     void DeadState() override;
     /// The nearest of the other side in range.
-    HitableObject* FindNearestFoe() const;
+    SceneObject* FindNearestFoe() const;
 
-    Ref<EnemyAttack> attack;
+    Ref<IAttackEnemy> attack;
     float attackTimer = 0;
 
 private:
@@ -68,7 +70,6 @@ private:
     Routine Knockback(float duration);
     Routine Stun(float duration);
     Routine Airborne(float duration);
-    void Halt();
 
     bool flying = false;
     /// The physics layer of its lane, which a knockback takes it off.

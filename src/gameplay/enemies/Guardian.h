@@ -29,6 +29,7 @@ public:
     void DestroyMe();
 
     void OnCreated() override;
+    void OnFirstFrame() override;
     void OnFrame() override;
 
 protected:

@@ -17,6 +17,8 @@ Layers BattleLayers() {
         {"EnemyNoCollide"},
         {"Camp"},
         {"Debris"},
+        {"Strike", kEnemyLayers | MaskOf(Layer::Camp)},
+        {"BulletDestroyer", MaskOf(Layer::Default)},
     });
 }
 

@@ -28,6 +28,10 @@ enum : int {
     Camp,
     /// What falls off the dead, and meets only the ground.
     Debris,
+    /// The party's melee blows, which would otherwise be spent on their own swinger.
+    Strike,
+    /// Where shots end: a little way under the ground.
+    BulletDestroyer,
 };
 }
 

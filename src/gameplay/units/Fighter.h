@@ -58,7 +58,8 @@ public:
     void OnDisabled() override;
 
 protected:
-    virtual void GetHitEffect() = 0;
+    /// Further hits show nothing new for as long as the tween that this answers is playing.
+    virtual Tween GetHitEffect() = 0;
     virtual void DeadState() = 0;
 
     /// The health that a buff starts from.
@@ -69,12 +70,10 @@ protected:
     void FallApart(bool instant) const;
     static void WarnOfUnknown(StatType statType);
 
-    bool isHitEffectPlaying = false;
-
 private:
     void SetFlash(float amount);
 
-    Tween flash;
+    Tween hitEffect, flash;
 };
 
 }  // namespace Brindlecove::Gameplay

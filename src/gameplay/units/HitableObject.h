@@ -41,7 +41,7 @@ public:
     /// In the next frame, that much health less old wounds, which always leave something to fight for.
     Routine SetupHealth(int fullHealth, int initialDamage);
 
-    bool IsAlive() const { return health > 0 && !dying && Object().IsActive(); }
+    bool IsAlive() const { return health > 0 && !IsGone(); }
     /// Rounded to a whole number.
     float GetHealth() const;
     float GetMaxHealth() const { return maxHealth; }
@@ -49,7 +49,11 @@ public:
     void SetReduction(float value) { reduction = value; }
     bool GetIsGuardian() const { return isBoss; }
     /// The middle of its body, which is where shots are aimed; its position is between its feet.
-    Vec2 Center() const;
+    Vec2 Center() const { return Body().Center(); }
+    static Vec2 CenterOf(const SceneObject& target) {
+        const auto* hitable = target.Get<HitableObject>();
+        return hitable ? hitable->Center() : target.Position();
+    }
 
     HealthBar* GetHealthBar() const { return healthBar.Get(); }
     void RefreshHealthBar();
@@ -60,7 +64,10 @@ public:
 
 private:
     void ShowNumber(float amount, Vec2 offset, float scale, Color color) const;
-    HealthBar* TakeFreeBar() const;
+    void ShowImpact() const;
+    bool IsGone() const { return dying || !Object().IsActive(); }
+    bool HoldsBar() const;
+    Rect Body() const;
 
     Ref<HealthBar> healthBar;
     bool dying = false, healthWasSet = false;

@@ -41,7 +41,7 @@ public:
     bool IsTouchingPlayer() const { return IsPlayerWithin(distanceIsTouchPlayer); }
 
     void OnCreated() override;
-    void OnEnabled() override { RestoreBody(); }
+    void OnEnabled() override;
     void OnPhysicsStep() override;
     void OnDisabled() override { SetBackToNormalSpeed(); }
 

@@ -52,6 +52,7 @@ public:
     float GetBonusStat(BonusStatType stat) const;
     /// Which of its five looks it has earned, from 1.
     int Tier() const;
+    Sprite ShotSprite() const;
 
     // Stats
 
@@ -110,7 +111,7 @@ public:
     void OnDisabled() override;
 
 protected:
-    void GetHitEffect() override;
+    Tween GetHitEffect() override { return Flash(0.2f); }
     void DeadState() override;
     float BuffedHealth() const override { return hitableObject->GetHealth(); }
 

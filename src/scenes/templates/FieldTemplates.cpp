@@ -38,6 +38,9 @@ void BuildGround(SceneObject& tile) {
     SceneObject& floor = tile.AddChild("Floor");
     floor.layer = Layer::Ground;
     floor.Add<BoxCollider>(Vec2{Ground::kLength, 10}, Vec2{0, -5});
+    SceneObject& depths = tile.AddChild("Depths");
+    depths.layer = Layer::BulletDestroyer;
+    depths.Add<BoxCollider>(Vec2{Ground::kLength, 4}, Vec2{0, -2.8f}).AsTrigger();
 }
 
 void AddFlag(SceneObject& model, float x, float seconds) {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "gameplay/enemies/Enemy.h"
+
+namespace Brindlecove::Gameplay {
+
+/// Makes an impatient enemy hop when another of its lane is in its way.
+class AutoJumpIfBlocked : public Component {
+public:
+    Ref<SceneObject> frontCheck;
+    LayerMask obstacleLayer = 0;
+    float jumpForce = 5, detectDistance = 0.3f, jumpCooldown = 0.5f;
+
+    Event<> OnLand;
+
+    void OnEnabled() override;
+    void OnFrame() override;
+
+private:
+    void AutoJump();
+
+    Ref<Enemy> enemy;
+    double lastJumpTime = 0;
+    bool wasGroundedLastFrame = false;
+};
+
+}  // namespace Brindlecove::Gameplay

@@ -1,0 +1,136 @@
+#include <map>
+
+#include "data/AudioAssets.h"
+#include "data/Config.h"
+#include "engine/physics/Collider.h"
+#include "gameplay/enemies/AutoJumpIfBlocked.h"
+#include "gameplay/enemies/BlockerEnemy.h"
+#include "gameplay/enemies/EnemyAttacks.h"
+#include "gameplay/enemies/FlyingMovement.h"
+#include "gameplay/enemies/Guardian.h"
+#include "gameplay/run/StoperMonkey.h"
+#include "scenes/templates/FighterParts.h"
+
+namespace Brindlecove::Scenes {
+
+using namespace Gameplay;
+
+namespace {
+
+enum class Gait { Walks, Hops, Creeps, Flies };
+
+/// How the creature of one rig is built and gets about.
+struct Physique {
+    Gait gait;
+    Vec2 size;
+    float speed, weight;
+};
+
+const std::map<std::string, Physique> kPhysiques{
+    {"ghoul", {Gait::Hops, {1.2f, 2.15f}, 1.7f, 25}},    {"imp", {Gait::Hops, {1.1f, 1.8f}, 2.8f, 20}},
+    {"skeleton", {Gait::Walks, {1.2f, 2.3f}, 1.6f, 30}}, {"wolf", {Gait::Walks, {1.4f, 2.3f}, 2.3f, 35}},
+    {"ogre", {Gait::Walks, {1.9f, 3.2f}, 1.1f, 70}},     {"archer", {Gait::Walks, {1.2f, 2.3f}, 0.8f, 25}},
+    {"shaman", {Gait::Walks, {1.2f, 2.2f}, 0.7f, 25}},   {"stump", {Gait::Creeps, {1.6f, 2.8f}, 0.5f, 100}},
+    {"bat", {Gait::Flies, {1.2f, 1.7f}, 5, 10}},         {"lantern", {Gait::Flies, {1.2f, 2.1f}, 3.5f, 10}},
+};
+
+constexpr float kTallestWalker = 2.1f;
+/// From a guardian back to where the hero halts, which leaves room for the buddies before him.
+constexpr float kGuardianStandOff = 7;
+
+void Arm(Enemy& enemy, const std::string& rig) {
+    enemy.anim = enemy.rig->BodyAnimator();
+    if (enemy.characterStats.attackTypeEnum == Data::AttackType::Slash) {
+        enemy.Object().Add<EnemyBasicAttack>();
+        return;
+    }
+    auto& attack = enemy.Object().Add<EnemyRangAttack>();
+    attack.attackPoint = enemy.rig->Part("Muzzle");
+    attack.bulletName = ShotOf(rig);
+}
+
+void AddLegs(Enemy& enemy, const Physique& physique) {
+    SceneObject& object = enemy.Object();
+    object.Add<RigidBody>().fixedRotation = true;
+    auto& walker = object.Add<MoveableObject>();
+    walker.direction = MoveableObject::Direction::Left;
+    walker.maxSpeed = walker.moveForce = physique.speed;
+    walker.isCantBack = physique.gait == Gait::Creeps;
+    walker.normalGravity = 3;
+    walker.maxGravity = 8;
+    walker.maxHeight = kGroundY + 1;
+    walker.groundLayer = MaskOf(Layer::Ground);
+    walker.groundCheckPoint = object;
+    walker.checkPos = Marker(object, "Front", {-physique.size.x / 2 - 0.1f, 0.8f});
+
+    if (physique.gait == Gait::Hops) {
+        auto& hop = object.Add<AutoJumpIfBlocked>();
+        hop.frontCheck = walker.checkPos;
+        hop.obstacleLayer = kWalkerLayers;
+        hop.jumpForce = 6;
+        hop.jumpCooldown = 0.9f;
+    } else if (physique.gait == Gait::Creeps) {
+        auto& sprout = object.Add<BlockerEnemy>();
+        sprout.body = enemy.rig->Object().Parent();
+        sprout.delayAppear = 0.1f;
+        sprout.yPosHide = -0.3f;
+    }
+}
+
+void AddWings(Enemy& enemy, const Physique& physique) {
+    auto& flight = enemy.Object().Add<FlyingMovement>();
+    flight.moveSpeed = physique.speed;
+    flight.offsetXFromCenter = 0;
+    flight.farthest = {3.5f, 2.5f};
+}
+
+void BuildEnemy(SceneObject& object, const Data::CharacterDataSO& data) {
+    const Physique& physique = kPhysiques.at(data.rig);
+    auto& enemy = object.Add<Enemy>();
+    enemy.characterStats = data.characterStats;
+    enemy.weight = physique.weight;
+    enemy.sfxDead = Data::Sfx("enemy-death");
+    enemy.laneShift = Embody(enemy, data.rig, physique.size);
+    Arm(enemy, data.rig);
+
+    const Vec2 body{physique.size.x, std::min(physique.size.y, kTallestWalker)};
+    object.Add<BoxCollider>(body, Vec2{-0.1f, body.y / 2}).friction = 0;
+    object.layer = physique.gait == Gait::Flies ? Layer::EnemyFly : Layer::Enemy1;
+    (physique.gait == Gait::Flies ? AddWings : AddLegs)(enemy, physique);
+}
+
+void BuildGuardian(SceneObject& object, const Data::GuardianData& data) {
+    auto& guardian = object.Add<Guardian>();
+    guardian.characterStats = data.characterStats;
+    guardian.weight = 50;
+    guardian.shotTime = 6;
+    guardian.sfxDead = Data::Sfx("guardian-death");
+    guardian.skillSfx = Data::Sfx("guardian-shot");
+    Embody(guardian, data.rig, {4, 7.4f});
+    Arm(guardian, data.rig);
+    object.Get<HitableObject>()->isBoss = true;
+    object.layer = Layer::Enemy1;
+    object.Add<BoxCollider>(Vec2{3.6f, 5.5f}, Vec2{0, 2.75f});
+
+    SceneObject& blocker = Marker(object, "Blocker", {-kGuardianStandOff, 0});
+    blocker.Add<BoxCollider>(Vec2{4}, Vec2{3, 2}).AsTrigger();
+    blocker.Add<StoperMonkey>();
+    guardian.blocker = blocker;
+}
+
+}  // namespace
+
+PoolList EnemyTemplates() {
+    PoolList list;
+    for (const Data::CharacterDataSO& data : Data::Config::Get().enemies)
+        list.push_back(
+            {{data.characterStats.characterName, [&data](SceneObject& object) { BuildEnemy(object, data); }}});
+    return list;
+}
+
+Template GuardianTemplate(const Data::GuardianData& guardian) {
+    return {guardian.characterStats.characterName,
+            [guardian](SceneObject& object) { BuildGuardian(object, guardian); }};
+}
+
+}  // namespace Brindlecove::Scenes

@@ -1,0 +1,88 @@
+#include "data/AudioAssets.h"
+#include "data/Config.h"
+#include "engine/physics/Collider.h"
+#include "gameplay/attacks/UnitAttacks.h"
+#include "gameplay/effects/CallEventAnimation.h"
+#include "gameplay/run/ContentSlot.h"
+#include "gameplay/units/ControlSpeedPlayer.h"
+#include "scenes/templates/FighterParts.h"
+#include "scenes/templates/UnitSkills.h"
+
+namespace Brindlecove::Scenes {
+
+using namespace Gameplay;
+
+namespace {
+
+/// Between the enemies' middle lane and their front one.
+constexpr int kPartyOrder = 150;
+
+template <class Attack>
+void Arm(Players& unit, std::string shotName) {
+    auto& attack = unit.Object().Add<Attack>();
+    attack.shotName = std::move(shotName);
+    attack.shootPoint = unit.rig->Part("Muzzle");
+}
+
+/// The names of the three parts of a rig that change their looks.
+struct Outfit {
+    const char *weapon, *hat, *armor;
+};
+
+Players& BuildUnit(SceneObject& object, const std::string& name, Outfit outfit) {
+    const Data::CharacterDataSO& data = *Data::FindCharacter(Data::Config::Get().characters, name);
+    auto& unit = object.Add<Players>();
+    unit.characterStats = data.characterStats;
+    unit.attackSfx = Data::Sfx("attack-" + name);
+    unit.skillSfx = Data::Sfx("skill-" + name);
+
+    Embody(unit, data.rig, {1.3f, 2.3f});
+    Rig& rig = *unit.rig;
+    rig.Group().sortingOrder = kPartyOrder;
+    unit.animator = rig.BodyAnimator();
+    unit.weaponAnimator = rig.PartAnimator();
+    unit.weaponSpriteRenderer = rig.Part(outfit.weapon).Get<SpriteRenderer>();
+    unit.hatSpriteRenderer = rig.Part(outfit.hat).Get<SpriteRenderer>();
+    unit.armorSpriteRenderer = rig.Part(outfit.armor).Get<SpriteRenderer>();
+    unit.blockerPos = Marker(object, "Blocker", {1, 0});
+
+    // Taller than any walker, so that none steps over it.
+    object.layer = Layer::Player;
+    object.Add<BoxCollider>(Vec2{1.5f, 2.4f}, Vec2{0.2f, 1.2f}).friction = 0;
+    object.Add<PlayerMovable>();
+    object.Add<ControlSpeedPlayer>();
+
+    auto& relay = object.Add<CallEventAnimation>();
+    relay.On("Attack").Subscribe(unit, &Players::Attack);
+    relay.On("ActivateSkill").Subscribe(unit, &Players::ActivateSkill);
+    AddSkill(object, name, rig);
+    return unit;
+}
+
+template <class Attack>
+Systems::ObjectPoolItem Buddy(std::string name, std::string shotName) {
+    return {{name, [=](SceneObject& object) {
+                 Arm<Attack>(BuildUnit(object, name, {"Weapon", "Hat", "Armor"}), shotName);
+                 object.Get<Collider>()->Touchable();
+                 object.Add<ContentSlot>();
+             }}};
+}
+
+}  // namespace
+
+void BuildMonkey(SceneObject& object) {
+    Arm<MonkeyAttack>(BuildUnit(object, "Monkey", {"Rod", "Crown", "Body"}), "MonkeySlash");
+}
+
+PoolList BuddyTemplates() {
+    return {Buddy<PigAttack>("Pig", "PigSlash"),
+            Buddy<OxAttack>("Ox", "OxSlash"),
+            Buddy<RoosterAttack>("Rooster", "BulletRooster"),
+            Buddy<RatAttack>("Rat", "RatBullet"),
+            Buddy<DragonAttack>("Dragon", "DragonBullet"),
+            Buddy<SnakeAttack>("Snake", "SnakeBullet"),
+            Buddy<RabbitAttack>("Rabbit", "RabbitBullet"),
+            Buddy<DogAttack>("Dog", "DogBullet")};
+}
+
+}  // namespace Brindlecove::Scenes
