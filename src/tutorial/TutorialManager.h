@@ -41,6 +41,8 @@ public:
     Ref<Image> pointerImage;
     std::vector<Sprite> pointerSprites;
 
+    /// The battle sets itself up as soon as it finds this, and wipes its run if it reads a counter of 0.
+    void OnCreated() override { currentPhaseType = SavedPhase(); }
     void OnFirstFrame() override;
 
     void LoadPhaseType();

@@ -48,6 +48,8 @@ void UIManager::OnEnabled() {
     gameManager->OnGameOver.Listen(*this, &UIManager::GameOverPanel);
     gameManager->OnFinishStage.Listen(*this, &UIManager::WinStage);
     gameManager->OnStartState.Listen(*this, &UIManager::SetDisplayAdsCoinReward);
+    gameManager->OnStartState.Listen(*this, &UIManager::CloseEvolutionChoice);
+    gameManager->OnFinishStage.Listen(*this, &UIManager::CloseEvolutionChoice);
     if (navBarManager) {
         for (const auto handler : {&UIManager::DisableButtonAds, &UIManager::ResetAfterChangeNavBar,
                                    &UIManager::HandleTabSelected, &UIManager::SetStatMonkey})

@@ -120,15 +120,13 @@ void UIManager::TakeEvolution(const std::optional<EvoChoice>& offer) {
     Managers::AudioManager::Instance().PlaySFX(AudioKey::ButtonClick);
     Managers::AnalyticsManager::Instance().LogEvoChoice(UI::EvoCard::Of(*offer).name);
 
-    // The run's mode and not the interface's, which follows the tab: a guardian is fought on the Battle tab.
-    const bool guardian = gameManager->bossMode;
     if (allEvoProp.evolving->fielded.IsAlive()) {
         Players& buddy = *currentPlayerGetEvoBonus;
         buddy.AddBonusEvo(*offer);
         SetBuffDebuff::ApplyEvolution(buddy, *offer);
-        buddy.SavePlayer(guardian, gameManager->SlotOf(buddy));
+        buddy.SavePlayer(guardianMode, gameManager->SlotOf(buddy));
     } else {
-        KeepForFallen(*allEvoProp.evolving, *offer, guardian);
+        KeepForFallen(*allEvoProp.evolving, *offer, guardianMode);
     }
     CloseEvolutionChoice();
     gameManager->RetrieveBuddiesData();
@@ -137,6 +135,7 @@ void UIManager::TakeEvolution(const std::optional<EvoChoice>& offer) {
 }
 
 void UIManager::CloseEvolutionChoice() {
+    if (!allEvoProp.evolving) return;
     allEvoProp.evolving.reset();
     allEvoProp.panelBonusAbilityEvo->SetActive(false);
 }
@@ -148,7 +147,7 @@ void UIManager::SetupEvoButton() {
 
 void UIManager::OpenEvoPanel() {
     if (evolutionPanel)
-        evolutionPanel->OpenPanel(gameManager->bossMode);
+        evolutionPanel->OpenPanel(guardianMode);
     else
         Start(LoadEvoPanel());
 }

@@ -52,6 +52,7 @@ void GuardianUI::RefreshViews() {
     title->SetText(fmt::format("Guardian Lv. {}", beaten + 1));
     for (std::size_t i = 0; i < icons.size(); ++i) icons[i]->SetActive(i == beaten % icons.size());
     UIManager::Instance().ShowChiPanel(*chiParent);
+    UIManager::Instance().ShowOffers(*offersParent);
 }
 
 void GuardianUI::BackToListing() {

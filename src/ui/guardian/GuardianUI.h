@@ -15,8 +15,8 @@ public:
     static constexpr int kKeyCost = 1;
 
     Ref<SceneObject> listingPanel, setupPanel;
-    /// Where the battle's Chi upgrade stands while this screen shows.
-    Ref<SceneObject> chiParent;
+    /// Where the battle's Chi upgrade and its side buttons stand while this screen shows.
+    Ref<SceneObject> chiParent, offersParent;
     Ref<Label> rewardScroll, rewardSeal, damageProgress, title, keyLabel;
     Ref<Image> damageFill;
     Ref<Button> play;
