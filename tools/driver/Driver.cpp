@@ -5,6 +5,7 @@
 #include "engine/render/Stage.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Widgets.h"
+#include "gameplay/units/HitableObject.h"
 
 namespace Brindlecove::Tools {
 namespace {
@@ -141,7 +142,15 @@ std::vector<Driver::LabelInfo> Driver::Labels() const {
     return labels;
 }
 
-std::vector<Driver::UnitInfo> Driver::Units() const { return {}; }
+std::vector<Driver::UnitInfo> Driver::Units() const {
+    std::vector<UnitInfo> units;
+    for (const auto& unit : World::Get().FindAll<Gameplay::HitableObject>()) {
+        if (!unit->IsAlive()) continue;
+        const SceneObject& object = unit->Object();
+        units.push_back({object.name, static_cast<int>(unit->side), object.Position(), unit->health, unit->maxHealth});
+    }
+    return units;
+}
 
 Vec2 Driver::PixelOf(Vec2 worldPoint) const {
     if (!Camera::Main()) throw std::runtime_error("The field is not in view");

@@ -22,6 +22,7 @@ namespace {
 constexpr Vec2 kCampFoot{0, 0.35f};
 /// From the hero to a camp's door when he halts. The front buddy's weapon reaches the walls, and the rear one's shots.
 constexpr float kSiegeDistance = 6.8f;
+constexpr float kHeroFront = 0.95f;
 
 SpriteRenderer& AddPicture(SceneObject& parent, std::string name, Sprite sprite, Vec2 position, int layer, int order) {
     SceneObject& object = parent.AddChild(std::move(name));
@@ -129,7 +130,7 @@ Template CampTemplate(const Data::SpawnerEnemyData& data) {
 
                 // It begins where the hero's front is when he halts, and is too deep to be stepped over.
                 SceneObject& zone = object.AddChild("Stop zone");
-                zone.SetLocalPosition({-kSiegeDistance + 0.5f + 2, 2});
+                zone.SetLocalPosition({-kSiegeDistance + kHeroFront + 2, 2});
                 zone.Add<BoxCollider>(Vec2{4}).AsTrigger();
                 zone.Add<StoperMonkey>();
             }};
