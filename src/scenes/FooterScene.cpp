@@ -1,14 +1,17 @@
 #include "scenes/Scenes.h"
 #include "scenes/footer/Footer.h"
-#include "scenes/kit/Kit.h"
+#include "scenes/kit/Notice.h"
 #include "ui/common/ClickPlaySound.h"
 #include "ui/footer/NavButton.h"
 #include "ui/footer/NavButtonAnimation.h"
+#include "ui/notices/MenuNotices.h"
 
 namespace Brindlecove::Scenes {
 namespace {
 
 using namespace Kit;
+
+constexpr Vec2 kNoticeInset{20, 20};
 
 UI::NavButton& Tab(SceneObject& bar, MenuTab tab, Sprite icon) {
     Button& button = Pressable(bar, "Tab." + EnumName(tab), Place::Bottom({}, {360, kFooterHeight}).Pivot({0.5f, 0}));
@@ -34,11 +37,11 @@ UI::NavButton& Tab(SceneObject& bar, MenuTab tab, Sprite icon) {
 
 UI::NavBarManager& TabBar(SceneObject& footer) {
     SceneObject& bar = Row(footer, Place::Bottom({}, {kColumnWidth, kFooterHeight}), 0).Object();
-    Tab(bar, MenuTab::Shop, "icon/tab-shop");
-    Tab(bar, MenuTab::Hero, "icon/tab-hero");
+    Notice<UI::ShopMenuNoticeController>(Tab(bar, MenuTab::Shop, "icon/tab-shop").Object(), kNoticeInset);
+    Notice<UI::HeroMenuNoticeController>(Tab(bar, MenuTab::Hero, "icon/tab-hero").Object(), kNoticeInset);
     Tab(bar, MenuTab::Battle, "icon/tab-battle");
-    Tab(bar, MenuTab::Buddy, "icon/tab-buddy");
-    Tab(bar, MenuTab::Boss, "icon/tab-boss");
+    Notice<UI::BuddyMenuNoticeController>(Tab(bar, MenuTab::Buddy, "icon/tab-buddy").Object(), kNoticeInset);
+    Notice<UI::GuardianMenuNoticeController>(Tab(bar, MenuTab::Boss, "icon/tab-boss").Object(), kNoticeInset);
     return bar.Add<UI::NavBarManager>();
 }
 

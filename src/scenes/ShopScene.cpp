@@ -43,7 +43,7 @@ void TabButtons(SceneObject& column, ShopTabManager& tabs) {
     SceneObject& row = Row(column, Place::TopBand(450, 200), 25).Object();
     TabButton(row, tabs, ShopTab::Specials, "icon/star");
     TabButton(row, tabs, ShopTab::Packs, "icon/gift");
-    TabButton(row, tabs, ShopTab::Gems, "currency/gems");
+    Notice<UI::ShopGemMenuNoticeController>(TabButton(row, tabs, ShopTab::Gems, "currency/gems"), {-10, -20});
 }
 
 SceneObject& Page(ShopTabManager& tabs) {

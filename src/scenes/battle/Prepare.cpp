@@ -1,6 +1,7 @@
 #include "gameplay/hud/TimerButtonAds.h"
 #include "scenes/battle/BattleInterface.h"
 #include "scenes/battle/Cards.h"
+#include "scenes/shop/Stalls.h"
 #include "ui/map/MapButton.h"
 
 namespace Brindlecove::Scenes {
@@ -49,6 +50,8 @@ void PrepareTop(SceneObject& column, UIManager& ui) {
     ui.dificultyText->Object().name = "Battle.Difficulty";
 
     ui.canvasMiddle = Group(column, "Middle");
+    ui.buttonsBundle.emplace_back(
+        Shop::EquipmentBundleShortcut(*ui.canvasMiddle, Place::TopLeft({40, 700}, {360, 400})));
     const Place rightSide = Place::TopRight({40, 700}, {kSideButtonWidth + 40, 900});
     Layout& side = Column(*ui.canvasMiddle, rightSide, 36);
     side.align = 0;

@@ -2,7 +2,9 @@
 
 #include "data/Config.h"
 #include "scenes/kit/Showcase.h"
+#include "scenes/shop/Stalls.h"
 #include "ui/buddy/Roster.h"
+#include "ui/shop/cards/BuddiesPackCard.h"
 
 namespace Brindlecove::Scenes::Buddies {
 
@@ -90,8 +92,13 @@ UI::BuddyAbilitiesPopup& AbilitiesPopup(SceneObject& sheet) {
 }
 
 UI::BuddyPackPopup& PackPopup(SceneObject& sheet) {
-    auto [packs, popup] = DialogPopup<UI::BuddyPackPopup>(sheet, "BuddyPacks", "Buddy Packs", {1780, 1600});
+    auto [packs, popup] = DialogPopup<UI::BuddyPackPopup>(sheet, "BuddyPacks", "Buddy Packs", {1780, 2440});
     Ink(popup.panel, "Seals and scrolls make buddies stronger!", Place::TopBand(230, 110, 120), 68);
+    SceneObject& shelf = Column(popup.panel, Place::Fill(100, 360, 100, 120), 40).Object();
+    for (const Data::BuddyBundleConfigSO& bundle : Data::Config::Get().buddyBundles) {
+        std::string name = fmt::format("BuddyPacks.Buy{}", shelf.Children().size());
+        Shop::BuddyPackCard(shelf, std::move(name), Place::Sized({1500, 620}), packs).SetupBuddiesPack(bundle);
+    }
     return packs;
 }
 

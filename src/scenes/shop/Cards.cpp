@@ -150,7 +150,7 @@ void FillGemsPage(SceneObject& page) {
     shelf.Arrange();
 }
 
-UI::BuddiesPackCard& BuddyPackCard(SceneObject& parent, std::string name, const Place& place, SceneObject& popup) {
+UI::BuddiesPackCard& BuddyPackCard(SceneObject& parent, std::string name, const Place& place, UI::Dialog& popup) {
     Image& background = Plate(parent, {}, place);
     SceneObject& object = background.Object();
     auto& card = object.Add<UI::BuddiesPackCard>();

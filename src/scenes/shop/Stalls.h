@@ -5,6 +5,7 @@
 
 namespace Brindlecove::UI {
 class BuddiesPackCard;
+class Dialog;
 class EquipmentBundleCard;
 class GateChancePopup;
 class GateRewardsPopup;
@@ -24,7 +25,7 @@ inline constexpr float kWidth = 1820, kGap = 40;
 void FillPacksPage(SceneObject& page, Managers::ShopTabManager& tabs, UI::NotEnoughGemPopUp& notEnoughGems);
 void FillGemsPage(SceneObject& page);
 /// For the buddy screen's popup. It is best 1500 by 620.
-UI::BuddiesPackCard& BuddyPackCard(SceneObject& parent, std::string name, const Place& place, SceneObject& popup);
+UI::BuddiesPackCard& BuddyPackCard(SceneObject& parent, std::string name, const Place& place, UI::Dialog& popup);
 /// Stars that come and go all over an object.
 void Twinkle(SceneObject& parent, Vec2 area, float rate);
 

@@ -28,7 +28,7 @@ void BuddiesPackCard::BuyBuddiesPack() {
     Goods goods{{InventoryKey::Scroll, pack->scrollReward.amountGiven}};
     for (int i = 0; i < pack->totalSeals; ++i) goods.emplace_back(Random::Pick(pack->possibleSealTypes), 1);
     Grant(goods);
-    buddyPopup->SetActive(false);
+    buddyPopup->Hide();
     AnalyticsManager::Instance().LogShopBuyItem(pack->displayName, pack->gemPrice);
 }
 

@@ -3,6 +3,7 @@
 #include "data/ShopConfig.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "ui/common/Dialog.h"
 #include "ui/shop/ShopOffer.h"
 
 namespace Brindlecove::UI {
@@ -13,7 +14,7 @@ public:
     Ref<Image> bundleIcon, bundleBackground;
     Ref<Label> bundleNameTxt, bundlePriceTxt, scrollCountTxt, sealCountTxt;
     /// Closed after a purchase, to make way for the reward.
-    Ref<SceneObject> buddyPopup;
+    Ref<Dialog> buddyPopup;
 
     void SetupBuddiesPack(const Data::BuddyBundleConfigSO& data);
     void PurchaseBuddiesPack();
