@@ -2,6 +2,7 @@
 #include "managers/AnalyticsManager.h"
 #include "scenes/Scenes.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/loading/ServiceScreens.h"
 #include "ui/loading/LoadingManager.h"
 
 namespace Brindlecove::Scenes {
@@ -42,8 +43,9 @@ void Valley(SceneObject& sheet) {
 }  // namespace
 
 void BuildLoading(SceneObject& root) {
-    root.AddChild("AnalyticsManager").Add<Managers::AnalyticsManager>();
-    root.AddChild("AdManager").Add<Managers::AdManager>();
+    // After a restart the first ones are still there, and plugged into the services.
+    if (!Managers::AnalyticsManager::HasInstance()) Loading::BuildAnalytics(root.AddChild("AnalyticsManager"));
+    if (!Managers::AdManager::HasInstance()) Loading::BuildAdServices(root.AddChild("AdManager"));
 
     SceneObject& sheet = Sheet(root, "Loading", kLoading);
     auto& loading = sheet.Add<UI::LoadingManager>();

@@ -40,7 +40,7 @@ constexpr Prize kPrizes[]{
 
 /// A page of cards. It grows with them, and the panel with it.
 SceneObject& Page(SceneObject& panel) {
-    Layout& grid = Grid(panel, Place::Sized({1600, 0}), 4, 30);
+    Layout& grid = Grid(panel, Place::Center({0, -40}, {1600, 0}), 4, 30);
     grid.centerLastRow = grid.fitsContent = true;
     return grid.Object();
 }
@@ -83,7 +83,7 @@ class FitsPage : public Component {
 public:
     void OnLateFrame() override {
         const float pageHeight = Object().GetBelow<Layout>(Among::Active)->Object().Size().y;
-        Object().Parent()->SetSize({1840, std::max(pageHeight, 520.f) + 460});
+        Object().Parent()->SetSize({1840, std::max(pageHeight, 520.f) + 400});
     }
 };
 

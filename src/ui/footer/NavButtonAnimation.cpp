@@ -1,5 +1,6 @@
 #include "ui/footer/NavButtonAnimation.h"
 
+#include "gameplay/run/GameManager.h"
 #include "managers/AdManager.h"
 #include "managers/AudioManager.h"
 #include "managers/SceneLoadManager.h"
@@ -11,9 +12,19 @@ constexpr float kHiddenPosY = -3500, kSlideSeconds = 0.25f;
 
 }  // namespace
 
-void NavButtonAnimation::OnEnabled() {}
+void NavButtonAnimation::OnEnabled() {
+    auto* gameManager = Gameplay::GameManager::Current();
+    if (!gameManager) return;
+    gameManager->navButtonAnimation = this;
+    gameManager->OnGameStart.Listen(*this, &NavButtonAnimation::CheckIsPlay);
+}
 
-void NavButtonAnimation::CheckIsPlay() { MoveDown(); }
+void NavButtonAnimation::CheckIsPlay() {
+    if (Gameplay::GameManager::Current()->isStart)
+        MoveDown();
+    else
+        MoveUp(0);
+}
 
 void NavButtonAnimation::MoveDown() {
     Object().KillTweens();

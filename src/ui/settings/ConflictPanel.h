@@ -1,0 +1,41 @@
+#pragma once
+
+#include "data/BuddyData.h"
+#include "data/CurrencyData.h"
+#include "data/HeroData.h"
+#include "engine/ui/Widgets.h"
+#include "ui/settings/SideScroll.h"
+
+namespace Brindlecove::UI {
+
+/// One side of a conflict, as much of it as a player needs to know which it is: the rarer balances, and on two tabs the
+/// levels of the equipment and of the buddies.
+class ConflictPanel : public Component {
+public:
+    static constexpr int kEquipmentTab = 0, kBuddyTab = 1;
+
+    Ref<Label> gems, keys, adTokens;
+    Ref<SceneObject> rootItemEquipment, rootItemBuddies, btnPrev, btnNext;
+    Ref<SideScroll> scroll;
+    /// An image with the children "Icon" and "Level".
+    Template itemTemplate;
+    Sprite tabActive, tabInactive;
+    /// By tab. A notice marks a tab on which the two sides differ.
+    std::array<Ref<Image>, 2> tabButtons, notices;
+
+    /// A record is missing when the cloud has no copy of it.
+    void ApplyData(const Data::CurrencyData* currency, const Data::HeroData* hero, const Data::BuddyData* buddies,
+                   bool buddyConflict, bool heroConflict);
+    void SetTabIndex(int index);
+    void PressScroll(bool next) { scroll->SetPosition(scroll->Position() + (next ? 0.2f : -0.2f)); }
+
+private:
+    void ListEquipment(const Data::HeroData& hero);
+    void ListBuddies(const Data::BuddyData& buddies);
+    SceneObject& AddItem(SceneObject& list, Sprite icon, int level) const;
+    void RefreshTab();
+
+    int tabIndex = kEquipmentTab;
+};
+
+}  // namespace Brindlecove::UI
