@@ -56,7 +56,7 @@ public:
     std::vector<Ref<Image>> modeCoinImages;
 
     // During a run
-    Ref<SceneObject> rootGroup, topPanel, panelSkill;
+    Ref<SceneObject> rootGroup, panelSkill;
     /// The first is the distance bar, which a guardian run has no use for.
     std::vector<Ref<SceneObject>> topPanelContents;
     Ref<Label> coinText, chiText, progressText;
@@ -85,7 +85,7 @@ public:
     Ref<SceneObject> rerollButton, evoButton;
 
     // In the lobby's scenes, and found there
-    Ref<SceneObject> mainCoinImage, settingButtonRect, chestRewardImageRect;
+    Ref<SceneObject> mainCoinImage, chestRewardImageRect;
 
     void OnCreated() override;
     void OnEnabled() override;

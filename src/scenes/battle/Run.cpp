@@ -9,7 +9,7 @@ using namespace Kit;
 using Gameplay::ButtonSkillBuddies;
 using Gameplay::UIManager;
 
-const Place kGoalBarPlace = Place::Top({0, 400}, {1560, 84});
+const Place kGoalBarPlace = Place::Top({-20, 410}, {1600, 84});
 
 SceneObject& CoinCounter(SceneObject& top, UIManager& ui) {
     SceneObject& pill = Plate(top, "ui/pill", Place::TopLeft({90, 85}, {420, 110})).Object();
@@ -35,7 +35,7 @@ SceneObject& SpeedButton(SceneObject& top, UIManager& ui) {
 }
 
 SceneObject& ExitButton(SceneObject& top, UIManager& ui) {
-    SceneObject& group = Group(top, "Exit", Place::TopRight({658, 50}, {180, 180}));
+    SceneObject& group = Group(top, "Exit", Place::TopRight({50, 590}, {180, 180}));
     Button& exit = IconButton(group, "Battle.Exit", "icon/exit", Place::Fill(), Tone::Red);
     exit.OnClick.Subscribe(ui, &UIManager::ExitGameplay);
     ui.exitButtonRect = exit.Object();
@@ -62,7 +62,7 @@ SceneObject& DistanceBar(SceneObject& top, UIManager& ui) {
 }
 
 void GuardianBar(SceneObject& top, UIManager& ui) {
-    ui.progressFill = Bar(top, Place::Top({40, 385}, {1480, 116}), Palette::kLacquer);
+    ui.progressFill = Bar(top, Place::Top({60, 395}, {1480, 116}), Palette::kLacquer);
     SceneObject& bar = *ui.progressFill->Object().Parent();
     ui.rootProgressDamage = bar;
     Picture(bar, "icon/tab-boss", Place::Left({-130, 10}, {220, 220}));
@@ -115,7 +115,6 @@ void ChiBar(SceneObject& panel, UIManager& ui) {
 
 void RunTop(SceneObject& column, UIManager& ui) {
     SceneObject& top = Group(column, "RunTop");
-    ui.topPanel = top;
     ui.topPanelContents = {DistanceBar(top, ui), CoinCounter(top, ui), SpeedButton(top, ui), ExitButton(top, ui)};
     GuardianBar(top, ui);
 }
