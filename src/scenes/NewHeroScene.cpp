@@ -87,7 +87,7 @@ void BuildNewHero(SceneObject& root) {
     unlock.newHeroUnlockedText = Ribbon(panel, "New Buddy Unlocked!", Place::Center({0, 1540}, {1720, 300}));
     unlock.heroNameText = Text(panel, "", Place::Center({0, 1170}, {1500, 340}), 270);
     unlock.heroNameText->Object().name = "Unlock.Name";
-    Picture(panel, "ui/pedestal", Place::Center({0, kFeetY - 80}, {1260, 420}));
+    Picture(panel, "ui/pedestal", Place::Center({0, kFeetY - 60}, {1260, 420}));
 
     SceneObject& picture = Group(panel, "Picture", Place::Center({0, kFeetY}, {}));
     unlock.heroRawImage = picture.Add<SortingGroup>();
