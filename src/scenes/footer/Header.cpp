@@ -2,6 +2,7 @@
 #include "scenes/footer/Footer.h"
 #include "scenes/kit/Kit.h"
 #include "ui/header/CurrencyDisplay.h"
+#include "ui/settings/SettingsButton.h"
 
 namespace Brindlecove::Scenes::Footer {
 namespace {
@@ -22,10 +23,18 @@ void AddCounter(UI::LobbyHeader& header, InventoryKey key) {
     header.counters[key] = {button, icon, amount};
 }
 
+void AddGear(SceneObject& column) {
+    Button& button = IconButton(column, "Settings.Open", "icon/gear", Place::TopRight({50, 50}, {180, 180}));
+    auto& gear = button.Object().Add<UI::SettingsButton>();
+    gear.notification = Badge(button.Object(), {-24, -24}).Object();
+    button.OnClick.Subscribe(gear, &UI::SettingsButton::PressSettings);
+}
+
 }  // namespace
 
 UI::LobbyHeader& BuildHeader(SceneObject& root) {
     SceneObject& column = SafeColumn(Sheet(root, "Header", kHeader));
+    AddGear(column);
     Layout& row = Row(column, Place::TopLeft({40, 50}, {1600, 180}), 40);
     row.align = 0;
 
