@@ -12,7 +12,7 @@ using namespace Kit;
 using UI::HeroDisplayManager;
 
 void MonkeyKing(SceneObject& column) {
-    constexpr Vec2 kSize{700, 860};
+    constexpr Vec2 kSize{700, 810};
     Sunburst(column, Place::Top({0, kStageFloor - 940}, {980, 980}), WithAlpha(kWhite, 0.7f));
     SceneObject& spot = Group(column, "MonkeyKing", Place::Top({0, kStageFloor - kSize.y}, kSize).Pivot({0.5f, 0}));
     const Rig& rig = Figure(spot, "monkey", Place::Bottom({-20, 0}, kSize));

@@ -24,7 +24,7 @@ UI::BuddyAbilityDetailCard& Milestone(SceneObject& list) {
     Picture(row, "icon/check", mark);
     card.overlay = Group(row, "Lock");
     Plate(*card.overlay, "ui/white", mark);
-    Plate(*card.overlay, "ui/panel-white", Place::Fill(), WithAlpha(Palette::kWood, 0.35f));
+    Plate(*card.overlay, "ui/panel-white", Place::Fill(), Rgb(0xa8783c, 0.34f));
     Picture(*card.overlay, "icon/lock", mark);
     return card;
 }
@@ -37,7 +37,7 @@ void Portrait(SceneObject& panel, UI::BuddyAbilitiesPopup& abilities) {
 
     abilities.summary.levelText = Named("Abilities.Level", Text(panel, "", Place::Top({400, 380}, {640, 220}), 170));
     abilities.summary.levelText->color = Palette::kGold;
-    const PriceParts role = PriceTag(panel, {}, "", Place::Top({400, 640}, {680, 130}));
+    const PriceParts role = PriceTag(panel, {}, "", Place::Top({400, 640}, {660, 116}));
     abilities.summary.roleIcon = role.icon;
     abilities.summary.roleText = role.amount;
 }
@@ -115,12 +115,12 @@ UI::Dialog& DeckChangePopup(SceneObject& sheet, UI::DeckSystemManager& editor) {
 }
 
 UI::UnlockedAtDisplay& LockedToast(SceneObject& column) {
-    SceneObject& bubble = Plate(column, "ui/bubble", Place::Top({0, kStageHeight - 250}, {1500, 240})).Object();
+    SceneObject& bubble = Plate(column, "ui/bubble", Place::Top({0, kStageHeight - 250}, {1880, 240})).Object();
     bubble.SetActive(false);
     PopsIn(bubble);
     Picture(bubble, "icon/lock", Place::Left({60, 0}, {150, 150}));
     auto& toast = bubble.Add<UI::UnlockedAtDisplay>();
-    toast.unlockedText = Named("Buddy.Toast", Ink(bubble, "", Place::Fill(230, 20, 60, 20), 96));
+    toast.unlockedText = Named("Buddy.Toast", Ink(bubble, "", Place::Fill(230, 20, 230, 20), 96));
     return toast;
 }
 

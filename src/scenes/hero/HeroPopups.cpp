@@ -84,8 +84,7 @@ UI::EquipPopup& SwapPopup(SceneObject& sheet) {
     swap.current = SwapSide(popup.panel, "Swap.Current", "Equipped", -410);
     swap.tapped = SwapSide(popup.panel, "Swap.New", "In the bag", 410);
     Picture(popup.panel, "icon/swap", Place::Top({0, 530}, {160, 160}));
-    swap.arrowImage = UpgradeArrow(*swap.tapped.gear.panelBg->Object().Parent()).Get<Image>();
-    swap.arrowImage->Object().name = "Swap.Arrow";
+    swap.arrowImage = UpgradeArrow(Group(popup.panel, "Verdict", Place::TopRight({150, 580}, {130, 130}))).Get<Image>();
     swap.arrowUpSprite = "icon/arrow-up";
     swap.arrowDownSprite = "icon/arrow-down";
     TextButton(popup.panel, "Swap.Confirm", "Equip", Place::Bottom({0, 140}, {800, 240}), Tone::Gold)
@@ -116,7 +115,10 @@ UI::SellPopupController& SalePopup(SceneObject& sheet) {
 }  // namespace
 
 UI::GearView GearTile(SceneObject& tile) {
-    return {Plate(tile, "ui/frame-0"), Picture(tile, {}, Place::Fill(tile.GetPlace().size.x * 0.06f + 20))};
+    Image& frame = Plate(tile, "ui/frame-0");
+    // Gear has the colour of its frame, and needs light behind it to stand out.
+    Plate(tile, "fx/glow", Place::Fill(4), Palette::kParchment);
+    return {frame, Picture(tile, {}, Place::Fill(40))};
 }
 
 void BuildPopups(SceneObject& sheet, UI::HeroDisplayManager& screen) {

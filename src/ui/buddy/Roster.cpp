@@ -15,7 +15,9 @@ Sprite RoleIconOf(BuddyId buddy) { return fmt::format("icon/role-{}", EnumIndex(
 int LevelOf(BuddyId buddy) { return BuddyManager::Instance().GetBuddyLevel(buddy); }
 
 bool IsLocked(BuddyId buddy) {
-    return Gameplay::GameManager::Instance().currentStage < CharacterOf(buddy).unlockedAt - 1;
+    // A restart unloads the battle before the lobby.
+    const auto* battle = Gameplay::GameManager::Current();
+    return (battle ? battle->currentStage : 0) < CharacterOf(buddy).unlockedAt - 1;
 }
 
 bool CanLevelUp(BuddyId buddy) {
