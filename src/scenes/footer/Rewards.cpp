@@ -118,6 +118,9 @@ ShopRewardPopUp& RewardPopup(SceneObject& root) {
     popup.bgPanel->Add<FitsPage>();
     AddCards(popup);
     popup.chestImage = Picture(frame, "chest/closed-0", Place::Top({0, -590}, {560, 520}));
+    Image& shine = Plate(popup.chestImage->Object(), "fx/glow", Place::Center({0, 40}, {700, 560}), Palette::kGold);
+    shine.additive = true;
+    shine.Object().name = "Image - Shine";
     popup.titleRibbon = Ribbon(frame, "Rewards", Place::Top({0, -110}, {1300, 280})).Object().Parent();
 
     popup.continueBtn = Pressable(body, "Reward.Close", Place::Fill());
