@@ -18,7 +18,11 @@ public:
     void OnTriggerEnter(SceneObject& other) override;
 
 private:
+    /// Of all that it meets at once, the one that was swung at comes first. Else a camp would shield its defenders.
+    SceneObject& FirstInReach(SceneObject& touched) const;
+
     Ref<Collider> collider;
+    Ref<SceneObject> swungAt;
     Side side = Side::Player;
     float damage = 0, knockBackChance = 0;
 };

@@ -8,6 +8,9 @@ namespace Brindlecove::Gameplay {
 
 class AnimPlayer : public Component {};
 class ManualTarget : public Component {};
+/// On enemies that hop, and on those that sprout. Their clips and BlockerEnemy do the showing.
+class SquishAnimation : public Component {};
+class GroundPopUp : public Component {};
 
 struct ParallaxLayer {
     Ref<SpriteRenderer> spriteRenderer;

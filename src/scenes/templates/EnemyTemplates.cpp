@@ -8,6 +8,7 @@
 #include "gameplay/enemies/EnemyAttacks.h"
 #include "gameplay/enemies/FlyingMovement.h"
 #include "gameplay/enemies/Guardian.h"
+#include "gameplay/run/Markers.h"
 #include "gameplay/run/StoperMonkey.h"
 #include "scenes/templates/FighterParts.h"
 
@@ -69,11 +70,13 @@ void AddLegs(Enemy& enemy, const Physique& physique) {
         hop.obstacleLayer = kWalkerLayers;
         hop.jumpForce = 6;
         hop.jumpCooldown = 0.9f;
+        object.Add<SquishAnimation>();
     } else if (physique.gait == Gait::Creeps) {
         auto& sprout = object.Add<BlockerEnemy>();
         sprout.body = enemy.rig->Object().Parent();
         sprout.delayAppear = 0.1f;
         sprout.yPosHide = -0.3f;
+        object.Add<GroundPopUp>();
     }
 }
 
