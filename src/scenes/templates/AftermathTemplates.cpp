@@ -110,8 +110,13 @@ ParticleSystem::Settings Sparks(int count, float speed, float seconds) {
 PoolList AftermathTemplates() {
     const ParticleSystem::Settings impact{
         .sprite = "fx/impact", .burst = 1, .lifetime = 0.14f, .size = 0.7f, .endScale = 1.8f, .angle = {0, 360}};
-    const ParticleSystem::Settings beam{
-        .sprite = "fx/level-up", .burst = 1, .lifetime = 0.7f, .size = 4.2f, .endScale = 1.2f, .fadeIn = 0.1f};
+    const ParticleSystem::Settings beam{.sprite = "fx/level-up",
+                                        .burst = 1,
+                                        .lifetime = 0.7f,
+                                        .size = 4.2f,
+                                        .endScale = 1.2f,
+                                        .color = WithAlpha(kWhite, 0.55f),
+                                        .fadeIn = 0.1f};
     const ParticleSystem::Settings arrows{.sprite = "fx/arrow-up",
                                           .duration = 0.35f,
                                           .burst = 2,
