@@ -16,7 +16,10 @@ void BulletMovement::Init(Vec2 way, float newSpeed) {
 
 void BulletMovement::OnPhysicsStep() {
     Object().Translate(direction * speed * Time().step);
-    if (glm::distance(Object().Position(), Camera::Main()->Object().Position()) > maxDistanceFromCamera)
+    // A miss must not fly on to wear down a camp that the player has not even seen.
+    const Rect view = Camera::Main()->View();
+    const Vec2 position = Object().Position();
+    if (position.x > view.max.x + 1 || glm::distance(position, view.Center()) > maxDistanceFromCamera)
         Object().SetActive(false);
 }
 

@@ -70,10 +70,10 @@ public:
 };
 
 /// Props have one colouring, so they are tinted to the hour of each palette.
-void Light(Landscape& land, SceneObject& row, Color haze = kWhite) {
+void Light(Landscape& land, SceneObject& row) {
     static constexpr std::array kHours{kWhite, Rgb(0xffeeea), Rgb(0xffe2c4), Rgb(0x8f98cf)};
-    land.wardrobe.OnDressed.Subscribe(row, [&row, haze](const StageData& stage) {
-        for (const auto& prop : row.GetAllBelow<SpriteRenderer>()) prop->color = kHours.at(stage.palette) * haze;
+    land.wardrobe.OnDressed.Subscribe(row, [&row](const StageData& stage) {
+        for (const auto& prop : row.GetAllBelow<SpriteRenderer>()) prop->color = kHours.at(stage.palette);
     });
 }
 
@@ -134,7 +134,7 @@ PropsLevelEnvironment& AddScenery(SceneObject& root) {
 
     SceneObject& heavens = land.Plane("Sky", 1);
     land.Put(heavens, {Sky}).Object().SetScale({60, 1.2f});
-    land.Put(heavens, {Sun, {3.9f, 11.3f}, 1.2f});
+    land.Put(heavens, {Sun, {3.6f, 11}});
     land.Row("High clouds", 0.97f, 32, -0.08f,
              {{Cloud, {-1, 12.6f}, 0.5f}, {Cloud, {8, 13.6f}, -0.6f}, {Cloud, {19, 12.2f}, 0.55f}});
     land.Row("Low clouds", 0.94f, 36, -0.2f,
@@ -146,24 +146,27 @@ PropsLevelEnvironment& AddScenery(SceneObject& root) {
     land.Band("Near range", 0.45f, &StageData::newBg3);
     land.Band("Path", 0, &StageData::groundSprite);
 
-    Light(land, land.Row("Groves", 0, 67, 0,
-                         {{&StageData::largeProps, {-3.4f, 1.05f}},
-                          {&StageData::hugeRocks, {8.3f, 1.05f}, 0.9f},
+    // Both rows repeat in step with the camps, and leave the ground before each clear for the siege.
+    Light(land, land.Row("Groves", 0, 90, 0,
+                         {{&StageData::largeProps, {-4.2f, 1.05f}},
+                          {&StageData::hugeRocks, {9.2f, 1.05f}, 0.9f},
                           {&StageData::largeProps, {14.5f, 1.1f}, -0.85f},
-                          {&StageData::tallRocks, {22, 1.05f}},
                           {&StageData::largeProps, {33, 1}, 1.1f},
                           {&StageData::largeProps, {36.5f, 1.1f}, -0.75f},
-                          {&StageData::hugeRocks, {45, 1}, -1},
-                          {&StageData::largeProps, {53, 1.1f}, -0.95f}}));
-    Light(land, land.Row("Wayside", 0, 43, 0,
-                         {{&StageData::smallProps, {-1.3f, 0.85f}, 0.8f},
-                          {&StageData::mediumProps, {4.4f, 0.9f}, 0.9f},
-                          {&StageData::smallProps, {10.2f, 0.85f}, -0.9f},
-                          {&StageData::bigRocks, {17, 0.85f}, 0.9f},
-                          {&StageData::mediumProps, {24.5f, 0.9f}},
-                          {&StageData::smallProps, {26, 0.8f}, 0.7f},
-                          {&StageData::tallRocks, {32, 0.9f}, -0.8f},
-                          {&StageData::bigRocks, {35.5f, 0.85f}, -0.75f}}));
+                          {&StageData::hugeRocks, {44, 1}, -1},
+                          {&StageData::largeProps, {47, 1.1f}, -0.95f},
+                          {&StageData::hugeRocks, {63, 1.05f}, 0.8f},
+                          {&StageData::largeProps, {71, 1.05f}, 0.9f},
+                          {&StageData::tallRocks, {76, 1.05f}, 1.1f}}));
+    Light(land, land.Row("Wayside", 0, 60, 0,
+                         {{&StageData::mediumProps, {4.4f, 0.9f}, 0.9f},
+                          {&StageData::smallProps, {8.2f, 0.85f}, -0.9f},
+                          {&StageData::bigRocks, {13, 0.85f}, 0.9f},
+                          {&StageData::smallProps, {17.2f, 0.85f}, 0.8f},
+                          {&StageData::bigRocks, {31.8f, 0.85f}, -0.75f},
+                          {&StageData::mediumProps, {39.5f, 0.9f}},
+                          {&StageData::smallProps, {41, 0.8f}, 0.7f},
+                          {&StageData::tallRocks, {45.8f, 0.9f}, -0.8f}}));
     AddWeather(land);
     return land.wardrobe;
 }

@@ -44,11 +44,11 @@ void BuildGround(SceneObject& tile) {
     depths.Add<BoxCollider>(Vec2{Ground::kLength, 4}, Vec2{0, -2.8f}).AsTrigger();
 }
 
-void AddFlag(SceneObject& model, float x, float seconds) {
+void AddFlag(SceneObject& model, float x) {
     SpriteRenderer& flag = AddPicture(model, "Flag", "camp/flag", kCampFoot + Vec2{x, 0.15f}, Sorting::Camps, 0);
-    flag.flipX = x < 0;
+    flag.Object().SetScale(1.25f);
     flag.Object().SetAngle(-3);
-    Tween::Rotate(flag.Object(), 3, seconds).With(Ease::InOutSine).Loops(Tween::kForever, Loop::Yoyo);
+    Tween::Rotate(flag.Object(), 3, 1.2f).With(Ease::InOutSine).Loops(Tween::kForever, Loop::Yoyo);
 }
 
 Template CampModel(Sprite picture) {
@@ -56,19 +56,20 @@ Template CampModel(Sprite picture) {
                 model.AddChild("Spawn");
                 const float halfWidth =
                     AddPicture(model, "Base", picture, kCampFoot, Sorting::Camps, 1).LocalBounds().max.x;
-                AddFlag(model, -halfWidth, 1.1f);
-                AddFlag(model, halfWidth, 1.4f);
+                AddFlag(model, halfWidth - 0.3f);
 
                 auto& glow = AddPicture(model, "Glow", "camp/glow", kCampFoot + Vec2{0, 0.7f}, Sorting::Camps, 2);
                 glow.additive = true;
-                Tween::Fade(glow, 0.35f, 0.9f).With(Ease::InOutSine).Loops(Tween::kForever, Loop::Yoyo);
+                glow.SetAlpha(0.6f);
+                Tween::Fade(glow, 0.2f, 0.9f).With(Ease::InOutSine).Loops(Tween::kForever, Loop::Yoyo);
             }};
 }
 
 void AddSpray(SceneObject& parent, float height, const ParticleSystem::Settings& settings) {
     SceneObject& object = parent.AddChild("Spray");
     object.SetLocalPosition({0, height});
-    object.Add<ParticleSystem>(settings).sortingLayer = Sorting::Effects;
+    // Behind the party, which marches on through the dust.
+    object.Add<ParticleSystem>(settings).sortingLayer = Sorting::Shadows;
 }
 
 void BuildCampRuin(SceneObject& ruin) {
@@ -81,8 +82,8 @@ void BuildCampRuin(SceneObject& ruin) {
               .burst = 14,
               .rate = 18,
               .box = {3, 2.5f},
-              .lifetime = {0.8f, 1.1f},
-              .speed = {5, 11},
+              .lifetime = {0.6f, 0.85f},
+              .speed = {6, 11},
               .direction = {35, 145},
               .gravity = 22,
               .size = {0.3f, 0.75f},

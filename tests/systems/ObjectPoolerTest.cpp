@@ -1,0 +1,66 @@
+#include "systems/ObjectPooler.h"
+
+#include "support/WorldTest.h"
+
+namespace Brindlecove::Systems {
+namespace {
+
+class ObjectPoolerTest : public WorldTest {
+protected:
+    static Template Named(std::string name) {
+        return {std::move(name), [](SceneObject&) {}};
+    }
+
+    void Fill(std::vector<ObjectPoolItem> items) {
+        SceneObject& object = scene.Instantiate(Named("Pool"), false);
+        pool = object.Add<ObjectPooler>();
+        pool->dataItemSource.poolItems = std::move(items);
+        object.SetActive(true);
+    }
+
+    SceneObject* Take(std::string_view name) {
+        SceneObject* object = pool->GetPooledObject(name);
+        if (object) object->SetActive(true);
+        return object;
+    }
+
+    Ref<ObjectPooler> pool;
+};
+
+TEST_F(ObjectPoolerTest, HandsOutWhatIsFreeAndGrowsOnlyWhereItMay) {
+    Fill({{Named("Bullet"), 2, false}, {Named("Slash"), 0, false}, {Named("Coin"), -1, true}, {}});
+    EXPECT_EQ(pool->Object().Children().size(), 3u);
+
+    SceneObject* first = Take("bullet");
+    EXPECT_EQ(first->name, "Bullet");
+    EXPECT_NE(Take("BULLET"), nullptr);
+    EXPECT_EQ(Take("bullet"), nullptr);
+    first->SetActive(false);
+    EXPECT_EQ(Take("bullet"), first);
+
+    EXPECT_NE(Take("slash"), nullptr);
+    EXPECT_EQ(Take("slash"), nullptr);
+    EXPECT_NE(Take("coin"), Take("coin"));
+    EXPECT_EQ(Take("arrow"), nullptr);
+    EXPECT_EQ(pool->GetPooledObject(Named("Arrow"))->name, "Arrow");
+}
+
+TEST_F(ObjectPoolerTest, ACopyComesBackWithNothingOfItsLastLife) {
+    Fill({{Named("Bar")}});
+    SceneObject& owner = scene.AddChild("Owner");
+    SceneObject* bar = Take("bar");
+    bar->SetParent(owner);
+    Tween::DelayedCall(*bar, 0.1f, [bar] { bar->SetActive(false); });
+    owner.SetActive(false);
+
+    ASSERT_EQ(Take("bar"), bar);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(bar->IsActive());
+
+    bar->Destroy();
+    RunFrames();
+    EXPECT_NE(Take("bar"), nullptr);
+}
+
+}  // namespace
+}  // namespace Brindlecove::Systems
