@@ -28,7 +28,7 @@ std::vector<EvolutionPanel::Slot> SocketRow(EvolutionPanel& viewer, SceneObject&
         button.OnClick.Subscribe(viewer, [&viewer, press, i] { (viewer.*press)(i); });
         EvolutionPanel::Slot& slot = slots.emplace_back(Socket(button.Object(), frame, watermark));
         slot.button = button;
-        slot.highlight = Plate(button.Object(), "ui/highlight", Place::Fill(-36)).Object();
+        slot.highlight = Plate(button.Object(), "ui/highlight", Place::Fill(-36), Palette::kLacquer).Object();
     }
     return slots;
 }

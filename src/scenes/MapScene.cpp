@@ -114,6 +114,12 @@ void BuildMap(SceneObject& root) {
     // He waits at the end of the road if he is beyond every stage.
     Marker(road, {endSide * kIslandOffset, roadLength}, map);
 
+    // A wide screen shows the map between two rails.
+    for (const float side : {kLeft, kRight})
+        Plate(sheet, "ui/panel-wood", Place::Pillar(110, -100, -100))
+            .Object()
+            .SetLocalPosition({side * (kColumnWidth / 2 + 50), 0});
+
     SceneObject& column = SafeColumn(sheet);
     Ribbon(column, "The Journey West", Place::Top({0, 90}, {1380, 280}));
     IconButton(column, "Map.Close", "icon/close", Place::TopRight({40, 100}, {190, 200}), Tone::Red)

@@ -53,7 +53,7 @@ TEST_F(EvolutionTest, TwinsEvolveApartAndTheViewerShowsWhatEachTook) {
     EXPECT_EQ(Saved(2)["evoChoice"].size(), 1u);
 
     Tap("Card1.Attack");
-    while (UI::GetEvo(*Choice().bonusEvo1)->bonusType != StatType::BaseATK)
+    for (int roll = 0; roll < 100 && UI::GetEvo(*Choice().bonusEvo1)->bonusType != StatType::BaseATK; ++roll)
         UIManager::Instance().OnRerollEvoComplete(true);
     const Data::BonusEvo& might = *UI::GetEvo(*Choice().bonusEvo1);
     Tap("Evo.Option1");
