@@ -97,6 +97,7 @@ float Players::GetAttackCooldown() const {
 void Players::SetBuff(StatType statType, float value, bool isPercentage) {
     Fighter::SetBuff(statType, value, isPercentage);
     multAttackCooldown = std::max(multAttackCooldown, 0.f);
+    if (statType == StatType::BaseHP && isPercentage) multHealth *= 1 + value / 100;
     const bool showsOnCard = statType == StatType::BaseHP || statType == StatType::BaseATK;
     if (showsOnCard && UIManager::HasInstance()) UIManager::Instance().UpdateAllDisplayBuddyCard();
 }
@@ -108,7 +109,11 @@ void Players::SetUpAtkLevel(int level) {
 
 void Players::SetUpHpLevel(int level) {
     hpLevel = level;
+    // What evolutions gave it must outlast the fresh stats.
+    const float lifeSteal = GetLifeSteal();
     SetStat();
+    SetLifeSteal(lifeSteal);
+    hitableObject->SetHealth(GetTotalHP() * multHealth);
 }
 
 void Players::LoadData(int levelAtk, int levelHp, const std::vector<Data::EvoChoice>& evoChoices) {
@@ -208,6 +213,7 @@ void Players::OnDisabled() {
     if (GameManager* game = GameManager::Current()) game->RemovePlayer(*this);
     currentEvos.clear();
     venomChance = 0;
+    multHealth = 1;
     isStop = false;
     fade.Kill();
     rig->Group().SetAlpha(1);

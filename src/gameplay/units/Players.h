@@ -113,7 +113,8 @@ public:
 protected:
     Tween GetHitEffect() override { return Flash(0.2f); }
     void DeadState() override;
-    float BuffedHealth() const override { return hitableObject->GetHealth(); }
+    /// Its full health, or a boost taken while wounded would shrink it.
+    float BuffedHealth() const override { return hitableObject->maxHealth; }
 
 private:
     SceneObject* ChooseTarget() const;
@@ -123,6 +124,8 @@ private:
     /// Percent: how often its poison blasts also leave venom.
     float venomChance = 0;
     float projectileCount = 0;
+    /// What boosts have made of its health.
+    float multHealth = 1;
     Tween fade;
 };
 

@@ -38,7 +38,7 @@ void AddShadowPounce(SceneObject& unit, Rig& rig) {
 
     // The shadow dives at the target, with two fainter ones on its heels.
     for (const float lag : {2.f, 1.f, 0.f})
-        Spray(clone, Vec2{-3.6f, 4} + lag * Vec2{-1.1f, 0.7f},
+        Spray(clone, Vec2{-5.6f, 5.8f} + lag * Vec2{-1.1f, 0.7f},
               {.sprite = "fx/rat-shadow",
                .burst = 1,
                .lifetime = 0.75f,

@@ -25,6 +25,7 @@ void BuildMist(SceneObject& object) {
            .drag = 1.4f,
            .size = {1.4f, 2},
            .endScale = 3,
+           .color = WithAlpha(kWhite, 0.55f),
            .fadeIn = 0.1f});
     Spray(object, {0.8f, 1.4f},
           {.sprite = "fx/venom-mark",
@@ -37,7 +38,7 @@ void BuildMist(SceneObject& object) {
            .size = {0.7f, 1.1f},
            .angle = {-20, 20},
            .fadeOut = 0.3f});
-    mist.particleSystem = Spray(object, {0, 1},
+    mist.particleSystem = Spray(object, {0, 1.6f},
                                 {.sprite = "fx/mist",
                                  .looping = true,
                                  .burst = 10,
@@ -48,6 +49,7 @@ void BuildMist(SceneObject& object) {
                                  .direction = {-10, 40},
                                  .size = {3.5f, 5.5f},
                                  .endScale = 1.3f,
+                                 .color = WithAlpha(kWhite, 0.6f),
                                  .fadeIn = 0.3f,
                                  .leaveBehind = true},
                                 kOnGround);

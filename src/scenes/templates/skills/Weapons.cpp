@@ -104,13 +104,14 @@ void BuildMaul(SceneObject& object) {
     auto& maul = object.Add<IronMaul>();
     maul.objCollider = object.Add<BoxCollider>(Vec2{7, 3}, Vec2{3.5f, 1.5f}).AsTrigger();
 
-    constexpr Vec2 kImpact{3.4f, 0};
+    constexpr Vec2 kImpact{3.7f, 0};
     SpriteRenderer& crack = Picture(object, "fx/crack", kImpact, {2, 1.6f}, kOnGround);
     Shockwave(object, kImpact, 11, kWhite);
     Flash(object, "fx/rays", kImpact + Vec2{0, 0.6f}, 5, 10, 0.45f, kGold, Sorting::Front);
     Flash(object, "fx/impact", kImpact + Vec2{0, 0.5f}, 3.5f, 6, 0.35f, kWhite, Sorting::Shots);
-    SceneObject& grip = Point(object, {0.3f, 1.35f});
-    SpriteRenderer& iron = Picture(grip, "fx/maul", {0, 1.9f}, Vec2{1.35f});
+    SceneObject& grip = Point(object, {0.8f, 1.45f});
+    SpriteRenderer& iron = Picture(grip, "fx/maul", {0, 2.1f}, Vec2{1.45f});
+    iron.sortingOrder = 20;
     Rubble(object, kImpact, 5);
     Spray(object, kImpact + Vec2{0, 2},
           {.sprite = "fx/stun-star",
@@ -124,8 +125,11 @@ void BuildMaul(SceneObject& object) {
 
     // The maul's life is counted in real time, and so is all that must fit into it.
     maul.OnSlam.Subscribe(object, [&](float duration) {
-        grip.SetAngle(10);
-        Tween::Rotate(grip, -90, 0.3f).With(Ease::OutBounce).InRealTime();
+        grip.SetAngle(-10);
+        Tween::Rotate(grip, -90, 0.22f).With(Ease::OutBounce).InRealTime();
+        // Once it has struck it lies behind the fighters, and hides none of them.
+        iron.sortingLayer = kInFront;
+        Tween::DelayedCall(object, 0.6f, [&iron] { iron.sortingLayer = kOnGround; });
         for (SpriteRenderer* part : {&iron, &crack}) {
             part->SetAlpha(1);
             Tween::Fade(*part, 0, 0.2f).After(duration - 0.2f).InRealTime();
