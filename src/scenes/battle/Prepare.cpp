@@ -51,7 +51,7 @@ void PrepareTop(SceneObject& column, UIManager& ui) {
 
     ui.canvasMiddle = Group(column, "Middle");
     ui.buttonsBundle.emplace_back(
-        Shop::EquipmentBundleShortcut(*ui.canvasMiddle, Place::TopLeft({40, 700}, {360, 400})));
+        Shop::EquipmentBundleShortcut(*ui.canvasMiddle, Place::TopLeft({80, 730}, {360, 400})));
     const Place rightSide = Place::TopRight({40, 700}, {kSideButtonWidth + 40, 900});
     Layout& side = Column(*ui.canvasMiddle, rightSide, 36);
     side.align = 0;

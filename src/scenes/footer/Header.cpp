@@ -1,4 +1,5 @@
 #include "data/Config.h"
+#include "managers/ShopTabManager.h"
 #include "scenes/footer/Footer.h"
 #include "scenes/kit/Kit.h"
 #include "ui/header/CurrencyDisplay.h"
@@ -20,6 +21,8 @@ void AddCounter(UI::LobbyHeader& header, InventoryKey key) {
     Label& amount = Text(counter, "0", Place::Fill(150, 34, 30, 34), 80);
     amount.Object().name = name;
     amount.Object().Add<UI::CurrencyDisplay>().currencyKey = key;
+    if (Managers::ShopTabManager::Sells(key))
+        Picture(counter, "icon/plus", Place::BottomLeft({84, 6}, {76, 76})).color = Rgb(0x8ee86a);
     header.counters[key] = {button, icon, amount};
 }
 

@@ -71,7 +71,7 @@ UI::EquipmentBundleCard& EquipmentBundle(SceneObject& root) {
     card.nameText = Ribbon(panel, "", Place::Top({0, -100}, {1340, 280}));
     card.packRibbon = card.nameText->Object().Parent()->Get<Image>();
     card.packNameImage =
-        Picture(Plate(panel, "ui/skill-ring", Place::Top({-270, 200}, {220, 220})).Object(), {}, Place::Fill(30));
+        Picture(Plate(panel, "ui/panel", Place::Top({-270, 200}, {220, 220})).Object(), {}, Place::Fill(30));
     card.tierText = Text(panel, "", Place::Top({120, 230}, {520, 160}), 130);
 
     const auto [plate, time] = Countdown(panel, Place::Bottom({0, 420}, {860, 140}));
@@ -109,9 +109,8 @@ SceneObject& EquipmentBundleShortcut(SceneObject& parent, const Place& place) {
     Picture(button.Object(), "ui/skill-ring", Place::Top({0, 30}, {280, 280}));
     Image& icon = Picture(button.Object(), {}, Place::Top({0, 10}, {300, 300}));
     icon.Object().Add<UI::UIBob>().moveAmount = 24;
-    SceneObject& plate = Plate(button.Object(), "ui/pill", Place::BottomBand(0, 104)).Object();
+    SceneObject& plate = Plate(button.Object(), "ui/pill", Place::BottomBand(0, 104, -50)).Object();
     Label& timer = Text(plate, "", Place::Fill(20, 6, 20, 6), 60);
-    timer.style.minSize = 36;
 
     UI::BundleOfferButton& offer = OfferButton(holder, button);
     offer.icon = icon;
@@ -128,7 +127,6 @@ UI::MegaBundleCard& MegaBundle(SceneObject& page) {
     Sunburst(panel, Place::TopLeft({70, 80}, {760, 760}), kDaylight);
     card.bundleIcon = Picture(panel, {}, Place::TopLeft({110, 130}, {680, 680}));
     Twinkle(card.bundleIcon->Object(), {640, 560}, 5);
-    Ribbon(panel, "Mega Bundle", Place::Top({0, -80}, {1100, 230}), "ui/ribbon-gold");
     card.bundleName = Text(panel, "", Place::TopRight({80, 210}, {920, 150}), 108);
     card.bundleTier = Text(panel, "", Place::TopRight({80, 360}, {920, 110}), 84);
     card.bundleTier->color = Palette::kGold;
@@ -145,6 +143,7 @@ UI::MegaBundleCard& MegaBundle(SceneObject& page) {
     Picture(*card.purchasedPanel, "icon/check", Place::Center({0, 150}, {300, 300}));
     Ribbon(*card.purchasedPanel, "Purchased", Place::Center({0, -150}, {1100, 280}), "ui/ribbon-jade");
     card.purchasedPanel->SetActive(false);
+    Ribbon(panel, "Mega Bundle", Place::Top({0, -80}, {1100, 230}), "ui/ribbon-gold");
     return card;
 }
 

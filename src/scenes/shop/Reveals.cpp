@@ -20,10 +20,11 @@ ParticleSystem& Spray(SceneObject& parent, Vec2 at, const Settings& settings) {
 
 /// The light that pours out of the gate once it has opened.
 void Radiance(UI::GateReveal& reveal, bool fromTheStart) {
-    const Settings lasting{.looping = true, .playOnEnable = fromTheStart, .fadeIn = 0.3f, .additive = true};
+    const Settings lasting{.looping = true, .playOnEnable = fromTheStart, .fadeIn = 0.15f, .additive = true};
 
     Settings glow = lasting;
     glow.sprite = "fx/glow";
+    glow.burst = 1;
     glow.rate = 1.5f;
     glow.lifetime = 2;
     glow.size = {2200, 2800};
@@ -40,6 +41,7 @@ void Radiance(UI::GateReveal& reveal, bool fromTheStart) {
 
     Settings stars = lasting;
     stars.sprite = "fx/spark";
+    stars.burst = 40;
     stars.rate = 26;
     stars.radius = 600;
     stars.radial = true;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "data/Config.h"
+#include "managers/CurrencyManager.h"
+#include "support/GameTest.h"
+
+namespace Brindlecove::Testing {
+
+/// A whole game with the moves that every visit to the shop repeats.
+class ShopperTest : public GameTest {
+protected:
+    static constexpr double kDay = 86400;
+
+    static int Balance(InventoryKey key) { return Managers::CurrencyManager::Instance().GetBalance(key); }
+
+    /// Starts the game, or starts it again, and opens a page of the shop.
+    void LaunchAt(const std::string& page) {
+        Launch();
+        Tap("Tab.Shop");
+        Tap("Shop." + page);
+    }
+
+    /// Scrolls to a control of the open page and taps it.
+    void Pick(const std::string& control) {
+        ScrollTo("Shop.Pages", control);
+        Tap(control);
+    }
+
+    void WatchAd() { driver->Wait(5.5f); }
+
+    void TakeReward() { Tap("Reward.Close"); }
+
+    const Data::Config& config = Data::Config::Get();
+};
+
+}  // namespace Brindlecove::Testing
