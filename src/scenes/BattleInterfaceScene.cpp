@@ -18,8 +18,7 @@ void BuildBattleInterface(SceneObject& root) {
     tab.menuTab = MenuTab::Battle;
     tab.groupRoot = ui.rootGroup;
 
-    SceneObject& board = Wood(*ui.rootGroup, Place::BottomBand(0, 1650)).Object();
-    Tiles(board, "ui/grass-edge", Place::TopBand(-10, 120));
+    FieldBoard(*ui.rootGroup);
 
     SceneObject& column = SafeColumn(*ui.rootGroup);
     PrepareTop(column, ui);

@@ -95,8 +95,7 @@ void Setup(SceneObject& setup, GuardianUI& screen) {
         .OnClick.Subscribe(screen, &GuardianUI::BackToListing);
     screen.offersParent = Group(column, "Offers", Place::TopRight({40, 700}, kOffersSize));
 
-    SceneObject& wood = Wood(setup, Place::BottomBand(0, kBoardHeight)).Object();
-    Tiles(wood, "ui/grass-edge", Place::TopBand(-20, 120));
+    SceneObject& wood = FieldBoard(setup);
     SceneObject& board = Group(wood, "Board", Place::Pillar(kColumnWidth));
     BuddyCards(board, Place::Top({0, 160}, kCardRowSize), true);
     screen.chiParent = Group(board, "Chi", Place::TopLeft({60, 960}, kChiPanelSize));

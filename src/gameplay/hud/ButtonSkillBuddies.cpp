@@ -44,6 +44,7 @@ void ButtonSkillBuddies::SetManaText(float mana) {
     const bool passive = mana == 0;
     manaText->SetText(passive ? "Passive" : fmt::format("{}", mana));
     manaText->style.size = passive ? 80 : 100;
+    manaText->style.align.x = passive ? 0.5f : 0.7f;
     chiIcon->SetActive(!passive);
 }
 

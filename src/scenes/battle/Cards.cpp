@@ -2,6 +2,7 @@
 
 #include "data/Config.h"
 #include "gameplay/hud/BuddyCard.h"
+#include "gameplay/hud/GrassEdge.h"
 #include "gameplay/hud/LevelBoxIndicator.h"
 #include "gameplay/hud/OptionBuddy.h"
 #include "gameplay/hud/UIManager.h"
@@ -159,6 +160,13 @@ void HiredBuddy(BuddyCard& card) {
 
 }  // namespace
 
+SceneObject& FieldBoard(SceneObject& parent) {
+    SceneObject& board = Wood(parent, Place::BottomBand(0, 1660)).Object();
+    Plate(board, "ui/panel-wood", Place::TopBand(-6, 56, -80));
+    board.Add<Gameplay::GrassEdge>().turf = Tiles(board, "ui/grass-edge", Place::TopBand(-12, 120)).Object();
+    return board;
+}
+
 SceneObject& BuddyCards(SceneObject& parent, const Place& place, bool guardianMode) {
     SceneObject& row = Group(Group(parent, "CardHolder", place), "Cards", Place::Sized(kCardRowSize));
     for (int i = 0; i < Data::kFormationSlots; ++i) {
@@ -182,7 +190,7 @@ void ChiUpgradePanel(SceneObject& parent, Gameplay::UIManager& ui) {
     ui.chiPerSecText = Named(Text(panel, "", Place::Left({150, -34}, {226, 90}), 64, kAlignLeft), "Battle.ChiRate");
 
     const PriceButtonParts parts =
-        PriceButton(panel, "Battle.Chi", "", "currency/coins", "", Place::Right({28, 0}, {350, 170}), Tone::Jade);
+        PriceButton(panel, "Battle.Chi", "", "currency/coins", "", Place::Right({28, 0}, {330, 176}), Tone::Jade);
     parts.button.OnClick.Subscribe(ui, &Gameplay::UIManager::UpgradeLevelChi);
     ui.buttonUpgradeChi = parts.button;
     ui.costChiText = Named(parts.price.amount, "Battle.ChiCost");

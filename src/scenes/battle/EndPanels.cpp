@@ -19,9 +19,8 @@ FadeGroup& HiddenSheet(SceneObject& root, std::string name, int order) {
     return group;
 }
 
-/// Dims the field, and answers the place in its middle where the result is told.
+/// The middle of the screen, where the result is told.
 SceneObject& ResultStage(FadeGroup& panel) {
-    Shade(panel.Object(), 0.8f);
     SceneObject& stage = Group(panel.Object(), "Result", Place::Sized({1700, 3000}));
     PopsIn(stage);
     return stage;
@@ -64,6 +63,8 @@ Label& Tally(SceneObject& board, UIManager& ui, std::string name, std::string ca
 
 void WinPanel(SceneObject& root, UIManager& ui) {
     FadeGroup& panel = *(ui.winStagePanel = HiddenSheet(root, "Win", kPopup));
+    Shade(panel.Object(), 0.86f);
+    Shower(panel, "fx/confetti", Palette::kGold, Rgb(0xff5fa2), 36);
     SceneObject& stage = ResultStage(panel);
     Sunburst(stage, Place::Top({0, -60}, {1900, 1900}));
     Ribbon(stage, "Victory!", Place::Top({0, 40}, {1640, 380}), "ui/ribbon-gold");
@@ -85,11 +86,12 @@ void WinPanel(SceneObject& root, UIManager& ui) {
 
     TextButton(stage, "Win.Claim", "Claim", Place::Top({0, 2560}, {1000, 290}), Tone::Gold)
         .button.OnClick.Subscribe(ui, &UIManager::ClaimWinStageReward);
-    Shower(panel, "fx/confetti", Palette::kGold, Rgb(0xff5fa2), 36);
 }
 
 void LossPanel(SceneObject& root, UIManager& ui) {
     FadeGroup& panel = *(ui.gameOverPanel = HiddenSheet(root, "Loss", kPopup));
+    Shade(panel.Object(), 0.86f);
+    Shower(panel, "fx/petal", Rgb(0xb9a3dd), Rgb(0x7d6aa8), 9);
     SceneObject& stage = ResultStage(panel);
     Sunburst(stage, Place::Top({0, 50}, {1600, 1600}), Rgb(0x8a5fd0, 0.55f));
     Ribbon(stage, "Defeated", Place::Top({0, 120}, {1560, 350}), "ui/ribbon-purple");
@@ -114,7 +116,6 @@ void LossPanel(SceneObject& root, UIManager& ui) {
     twice.button.OnClick.Subscribe(ui, &UIManager::TwiceCoin);
     TextButton(stage, "Lose.Exit", "Leave the coins", Place::Top({0, 2660}, {700, 170}), Tone::Wood)
         .button.OnClick.Subscribe(ui, &UIManager::ExitGameplay);
-    Shower(panel, "fx/petal", Rgb(0xb9a3dd), Rgb(0x7d6aa8), 9);
 }
 
 void Curtain(SceneObject& root, UIManager& ui) {

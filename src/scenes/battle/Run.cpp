@@ -78,7 +78,7 @@ ButtonSkillBuddies& SkillButton(SceneObject& row, const std::string& name) {
     button.OnClick.Subscribe(skill, &ButtonSkillBuddies::ActivateSkill);
 
     Picture(object, "ui/skill-ring");
-    skill.skillImage = Picture(object, {}, Place::Fill(42));
+    skill.skillImage = Picture(object, {}, Place::Fill(26));
     for (Ref<Image>* dial : {&skill.overlay, &skill.delayImage}) {
         Image& shade = Plate(object, "ui/circle", Place::Fill(30), Rgb(0x0b1626, 0.62f));
         shade.fillFrom = Image::FillFrom::TopClockwise;
@@ -87,11 +87,10 @@ ButtonSkillBuddies& SkillButton(SceneObject& row, const std::string& name) {
     }
 
     SceneObject& tag = Plate(object, "ui/panel-navy", Place::Bottom({0, -50}, {250, 108})).Object();
+    skill.chiIcon = Picture(tag, "icon/chi", Place::Left({36, 0}, {84, 84})).Object();
     // The cost is set large, and drawn small.
-    const PriceParts cost = PriceTag(tag, "icon/chi", "", Place::Sized({400, 128}));
-    cost.object.SetScale(0.66f);
-    skill.chiIcon = cost.icon.Object();
-    skill.manaText = cost.amount;
+    skill.manaText = Text(tag, "", Place::Sized({330, 130}), 100);
+    skill.manaText->Object().SetScale(0.66f);
     skill.manaText->Object().name = name + "Cost";
     skill.effectValueText = Text(object, "", Place::TopBand(-14, 80), 60);
     skill.effectValueText->color = Palette::kGold;
@@ -102,7 +101,7 @@ void ChiBar(SceneObject& panel, UIManager& ui) {
     ui.chiBar = Bar(panel, Place::TopRight({0, 50}, {1680, 96}), Palette::kChi);
     ui.chiBar->fill = 0;
     SceneObject& drop = Picture(panel, "icon/chi", Place::TopLeft({-30, -52}, {250, 250})).Object();
-    ui.chiText = Text(drop, "0", Place::Center({0, -28}, {190, 130}), 104);
+    ui.chiText = Text(drop, "0", Place::Center({0, -28}, {160, 130}), 104);
     ui.chiText->Object().name = "Battle.ChiHeld";
     ui.OnChiFilled.Subscribe(drop, [&drop] {
         drop.KillTweens();
