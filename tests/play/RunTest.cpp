@@ -7,8 +7,6 @@
 #include "gameplay/run/Ground.h"
 #include "gameplay/run/SlotBuddy.h"
 #include "gameplay/units/Players.h"
-#include "managers/BuddyManager.h"
-#include "managers/StatHandler.h"
 #include "support/GameTest.h"
 
 namespace Brindlecove::Testing {
@@ -257,6 +255,34 @@ TEST_F(RunTest, ThePartyHaltsAtACampWhichEveryRankCanReach) {
     FellCamps(1);
     driver->Wait(1);
     EXPECT_GT(Game().monkeyPlayer->Object().Position().x, halt + 1);
+}
+
+TEST_F(RunTest, EnemiesWalkOverTheJointBetweenTwoStretchesOfGround) {
+    Launch();
+    Game().maxSpawnEnemy = 0;
+    Tap("Battle.Start");
+    FellCamps(1);
+    ASSERT_TRUE(driver->WaitFor([] { return Game().GetLastSteppedGround() != nullptr; }));
+    const float joint = Game().GetLastSteppedGround()->Object().Position().x + Ground::kLength / 2;
+
+    for (const auto& kind : Config::Get().stages[0].characterDataSO) {
+        Enemy& enemy = *Game().Spawn<Enemy>(kind.characterStats.characterName, {joint + 2, kGroundY});
+        enemy.SetStat(kind.characterStats);
+        EXPECT_TRUE(driver->WaitFor([&] { return enemy.Object().Position().x < joint - 1; }, 5)) << enemy.Name();
+        EXPECT_NEAR(enemy.Object().Position().y, kGroundY, 0.1f);
+        enemy.Object().SetActive(false);
+    }
+}
+
+TEST_F(RunTest, AShakeRunsItsCourseBeforeAnotherIsTaken) {
+    Launch();
+    Game().ShakeCamera(0.5f, 2);
+    Game().ShakeCamera(5, 9);
+    EXPECT_EQ(Camera::Main()->shakeAmplitude, 2);
+    driver->Wait(0.6f);
+    EXPECT_EQ(Camera::Main()->shakeAmplitude, 0);
+    Game().ShakeCamera(0.5f, 3);
+    EXPECT_EQ(Camera::Main()->shakeAmplitude, 3);
 }
 
 }  // namespace
