@@ -88,7 +88,8 @@ TEST_F(SettingsTest, ARunWaitsWhileTheyAreOpenAndItsBannerCoversNoControl) {
     ASSERT_NE(banner, labels.end());
     for (const auto& control : driver->Controls())
         if (control.rect.Size().y < 400) {
-            const Vec2 shared = glm::min(control.rect.max, banner->rect.max) - glm::max(control.rect.min, banner->rect.min);
+            const Vec2 shared =
+                glm::min(control.rect.max, banner->rect.max) - glm::max(control.rect.min, banner->rect.min);
             EXPECT_FALSE(shared.x > 0 && shared.y > 0) << control.name;
         }
 
@@ -139,10 +140,12 @@ TEST_F(SettingsTest, AConflictIsSettledEachWayThroughARestartInOneRunOfTheApp) {
     EXPECT_EQ(CloudCopy()["CurrencyData"]["Currencies"], profile.Save("CurrencyData")["Currencies"]);
     EXPECT_THAT(Texts("Header.Gems"), ElementsAre("111"));
 
-    // The other device writes again, and this one learns of it in the middle of a run.
-    Tap("Battle.Start", 12);
+    // In the middle of a run, and with nothing left to upload, this device learns that the other has written again.
+    Tap("Battle.Start", 2);
+    auto& sync = Persistence::CloudSaveSystem::Instance();
+    sync.UploadBeforeQuit();
     cloud.Write("wandering-monk.json", elsewhere);
-    Persistence::CloudSaveSystem::Instance().LoadData();
+    sync.LoadData();
     EXPECT_TRUE(driver->WaitFor(WearsBadge, 2));
 
     Pick("Conflict.Cloud");
@@ -152,7 +155,7 @@ TEST_F(SettingsTest, AConflictIsSettledEachWayThroughARestartInOneRunOfTheApp) {
     EXPECT_EQ(Time().scale, 1);
     EXPECT_TRUE(Platform::Services::Get().ads.IsRewardedAvailable());
     for (const char* tab : {"Tab.Shop", "Tab.Hero", "Tab.Buddy", "Tab.Boss", "Tab.Battle"}) Tap(tab);
-    Tap("Battle.Start", 5);
+    Tap("Battle.Start", 2);
     EXPECT_TRUE(Gameplay::GameManager::Instance().isStart);
 }
 

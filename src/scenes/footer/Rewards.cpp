@@ -125,7 +125,7 @@ ShopRewardPopUp& RewardPopup(SceneObject& root) {
 
     popup.continueBtn = Pressable(body, "Reward.Close", Place::Fill());
     popup.continueBtn->showsState = false;
-    popup.continueTxt = Text(popup.continueBtn->Object(), "Tap to continue", Place::Bottom({0, 480}, {1400, 140}), 100);
+    popup.continueTxt = Text(popup.continueBtn->Object(), "Tap to continue", Place::Bottom({0, 630}, {1400, 140}), 100);
     return popup;
 }
 
