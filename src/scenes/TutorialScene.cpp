@@ -1,5 +1,7 @@
 #include "scenes/Scenes.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/tutorial/Script.h"
+#include "tutorial/Prompter.h"
 #include "tutorial/Spotlight.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/common/Sway.h"
@@ -26,14 +28,31 @@ Tutorial::Spotlight& Darkness(SceneObject& panel) {
     return spotlight;
 }
 
-/// The Monkey King's speech bubble. It starts hidden.
-Label& DescriptionBox(SceneObject& panel, std::string name, float y) {
-    SceneObject& box = Plate(panel, "ui/bubble", Place::Center({0, y}, {1740, 440})).Object();
-    box.name = std::move(name);
+/// The Monkey King himself, under a large bubble.
+void Narrator(SceneObject& panel, Tutorial::Prompter& prompter) {
+    SceneObject& box = Group(panel, "Tutorial.Description1", Place::Center({0, 500}, {1700, 620}));
+    box.SetActive(false);
+    PopsIn(box);
+    Sunburst(box, Place::Center({-330, -900}, {1500, 1500}), WithAlpha(Palette::kGold, 0.55f));
+    Figure(box, "monkey", Place::Center({-330, -900}, {900, 960}));
+    Plate(box, "ui/bubble");
+    const Sprite tail = "ui/bubble-tail";
+    Picture(box, tail, Place::Bottom({-60, 24 - tail.Size().y}, tail.Size()));
+    prompter.narrator = box;
+    prompter.narratorText = Wrapped(Ink(box, "", Place::Fill(90, 50, 90, 60), 104));
+    prompter.next = Group(box, "Next", Place::Center({500, -900}, {}));
+    Text(*prompter.next, "Tap to go on", Place::Center({20, 130}, {640, 120}), 84);
+}
+
+/// A small bubble with his portrait.
+void Hint(SceneObject& panel, Tutorial::Prompter& prompter) {
+    SceneObject& box = Plate(panel, "ui/bubble", Place::Sized({1740, 440})).Object();
+    box.name = "Tutorial.Description2";
     box.SetActive(false);
     PopsIn(box);
     Picture(box, "icon/tab-hero", Place::Left({40, 10}, {360, 360}));
-    return Wrapped(Ink(box, "", Place::Fill(430, 40, 70, 50), 88, kAlignLeft));
+    prompter.hint = box;
+    prompter.hintText = Wrapped(Ink(box, "", Place::Fill(430, 40, 70, 50), 88, kAlignLeft));
 }
 
 /// The hand's fingertip rests on the middle of the button, and mirroring turns it about that point.
@@ -58,14 +77,30 @@ void BuildTutorial(SceneObject& root) {
     panel.SetActive(false);
     manager.tutorialPanel = panel;
     manager.spotlight = Darkness(panel);
-    DescriptionBox(panel, "Tutorial.Description1", 900);
-    DescriptionBox(panel, "Tutorial.Description2", 1000);
+
+    auto& prompter = sheet.Add<Tutorial::Prompter>();
+    manager.prompter = prompter;
+    prompter.manager = manager;
+    prompter.popupOrder = kPopup;
+    prompter.panel = panel.Add<FadeGroup>();
+    prompter.darkness = manager.spotlight->Object().Add<FadeGroup>();
+    prompter.darkness->alpha = 0;
+    Narrator(panel, prompter);
+    Hint(panel, prompter);
 
     manager.buttonTutorial = Pressable(panel, "Tutorial.Tap", {});
     manager.buttonTutorial->showsState = false;
     manager.buttonTutorial->OnClick.Subscribe(manager, &TutorialManager::ButtonTutorialClicked);
     manager.MakeButtonRectransformNormal();
     Pointer(manager);
+
+    for (const TutorialPhaseType type : kEnumValues<TutorialPhaseType>) {
+        auto& phase = sheet.AddChild(EnumName(type)).Add<Tutorial::TutorialPhase>();
+        phase.phaseType = type;
+        phase.descPos1 = prompter.narrator;
+        phase.descPos2 = prompter.hint;
+        WriteScript(phase, manager);
+    }
 }
 
 }  // namespace Brindlecove::Scenes

@@ -4,6 +4,7 @@
 #include "managers/AudioManager.h"
 #include "managers/BuddyGameplayManager.h"
 #include "platform/Services.h"
+#include "tutorial/Prompter.h"
 #include "tutorial/Spotlight.h"
 #include "tutorial/TutorialPhase.h"
 #include "ui/footer/NavBarManager.h"
@@ -59,38 +60,69 @@ void TutorialManager::CheckNavbar() {
 }
 
 void TutorialManager::ShowTutorial(TutorialPhase& phase) {
-    if (std::exchange(isTutorialActive, true)) return;
+    if (isTutorialActive) return;
     Managers::AnalyticsManager::Instance().LogStartTutorial(EnumName(phase.phaseType));
+    Play(phase, phase.tutorialContents);
+}
+
+void TutorialManager::ShowWayBack(TutorialPhase& phase) {
+    if (!isTutorialActive) Play(phase, phase.wayBack);
+}
+
+void TutorialManager::Play(TutorialPhase& phase, const Steps& newSteps) {
+    isTutorialActive = true;
     PlayAnimPointer();
-    indexContentTutorial = 0;
     currentTutorialPhase = phase;
+    steps = &newSteps;
+    indexContentTutorial = 0;
     ExcuteContent();
 }
 
 void TutorialManager::ExcuteContent() {
-    const TutorialContent& step = currentTutorialPhase->tutorialContents.at(indexContentTutorial);
+    const TutorialContent& step = steps->at(indexContentTutorial);
+    if (step.condition && !step.condition()) return NextStep();
+    prompter->Begin(step);
     if (step.ActiveEvent) step.ActiveEvent();
-    if (step.DelayEvent) Start(CallLater(step.delayCallEvent, step.DelayEvent));
+    if (step.DelayEvent)
+        Start(CallLater(step.delayCallEvent, step.DelayEvent));
+    else if (step.text.empty())
+        NextStep();
 }
 
 void TutorialManager::ButtonTutorialClicked() {
-    // A stray tap after the last step would finish the phase again, and skip the next.
     if (!isTutorialActive) return;
     Managers::AudioManager::Instance().PlaySFX(AudioKey::ButtonClick);
-    if (++indexContentTutorial < currentTutorialPhase->tutorialContents.size())
-        ExcuteContent();
-    else
-        Finish();
+    Advance(prompter->ControlToPress());
+}
+
+void TutorialManager::Advance(Button* pressed) {
+    // A stray call after the last step would finish the phase again, and skip the next.
+    if (!isTutorialActive) return;
+    if (++indexContentTutorial < steps->size()) {
+        if (pressed) pressed->Click();
+        return ExcuteContent();
+    }
+
+    // The last press comes after the end, because it is often the cue of the next phase.
+    const bool isLesson = steps == &currentTutorialPhase->tutorialContents;
+    isLesson ? Finish() : Close();
+    if (pressed) pressed->Click();
+    if (isLesson) OnPhaseFinished();
 }
 
 void TutorialManager::Finish() {
     Managers::AnalyticsManager::Instance().LogEndTutorial(EnumName(currentPhaseType));
     if (const auto& closing = currentTutorialPhase->finishPhaseContent.ActiveEvent) closing();
-    StopAnimPointer();
     currentPhaseType = static_cast<TutorialPhaseType>(EnumIndex(currentPhaseType) + 1);
+    Close();
+    SavePhaseType();
+}
+
+void TutorialManager::Close() {
+    StopAnimPointer();
+    prompter->End();
     SetPanelEnable(false);
     isTutorialActive = false;
-    SavePhaseType();
 }
 
 void TutorialManager::SetButtonPos(const SceneObject* target) {
@@ -98,10 +130,12 @@ void TutorialManager::SetButtonPos(const SceneObject* target) {
     buttonTutorial->Object().SetPosition(target->WorldRect().Center());
     const bool anywhere = target->name.find("Next") != std::string::npos;
     spotlight->Light(anywhere ? nullptr : target);
-    if (anywhere)
-        MakeButtonRectransformBig();
-    else
-        MakeButtonRectransformNormal();
+    if (anywhere) return MakeButtonRectransformBig();
+
+    // All that is lit must take the tap, also on a control that is wider than the button.
+    MakeButtonRectransformNormal();
+    SceneObject& button = buttonTutorial->Object();
+    button.SetSize(glm::max(button.Size(), target->Size()));
 }
 
 void TutorialManager::PlayAnimPointer() {

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "tutorial/TutorialContent.h"
 
 namespace Brindlecove::UI {
 class NavBarManager;
@@ -13,6 +14,7 @@ class NavBarManager;
 
 namespace Brindlecove::Tutorial {
 
+class Prompter;
 class Spotlight;
 class TutorialPhase;
 
@@ -38,8 +40,12 @@ public:
     Ref<SceneObject> tutorialPanel, pointer;
     Ref<Button> buttonTutorial;
     Ref<Spotlight> spotlight;
+    Ref<Prompter> prompter;
     Ref<Image> pointerImage;
     std::vector<Sprite> pointerSprites;
+
+    /// The counter has moved on, and the last tap has had its effect.
+    Event<> OnPhaseFinished;
 
     /// The battle sets itself up as soon as it finds this, and wipes its run if it reads a counter of 0.
     void OnCreated() override { currentPhaseType = SavedPhase(); }
@@ -51,7 +57,10 @@ public:
     bool IsTutorialActive() const { return isTutorialActive; }
     /// A request made while another phase plays is dropped.
     void ShowTutorial(TutorialPhase& phase);
+    /// Plays the steps that lead to where a phase begins. They leave the counter as it is.
+    void ShowWayBack(TutorialPhase& phase);
     void ButtonTutorialClicked();
+    void NextStep() { Advance(nullptr); }
     void Finish();
 
     void SetPanelEnable(bool value) { tutorialPanel->SetActive(value); }
@@ -69,12 +78,17 @@ public:
 
 private:
     void CheckNavbar();
+    void Play(TutorialPhase& phase, const Steps& newSteps);
     void ExcuteContent();
+    void Advance(Button* pressed);
+    void Close();
     Routine AnimatePointer();
 
     Ref<UI::NavBarManager> navBarManager;
     /// Stays set after it has finished.
     Ref<TutorialPhase> currentTutorialPhase;
+    /// Its lesson, or its way back.
+    const Steps* steps = nullptr;
     std::size_t indexContentTutorial = 0;
     bool isTutorialActive = false;
     RoutineHandle pointerAnimation;

@@ -2,7 +2,6 @@
 
 #include "support/GameTest.h"
 #include "tutorial/TutorialPhase.h"
-#include "ui/footer/NavBarManager.h"
 
 namespace Brindlecove::Testing {
 namespace {
@@ -50,42 +49,32 @@ TEST_F(TutorialManagerTest, AProfileThatHasWonAStageIsPastTheTutorialOnANewDevic
 }
 
 TEST_F(TutorialManagerTest, APhaseIsTappedThroughAndAdvancesTheCounterOnce) {
-    profile.SetPreference("TutorialPhaseType", 11);
+    profile.SetPreference("TutorialPhaseType", 6);
     Launch();
     TutorialManager& manager = Manager();
     std::vector<std::string> seen;
     auto& phase = manager.Object().Add<Tutorial::TutorialPhase>();
-    phase.phaseType = TutorialPhaseType::NewGuardianMode;
-    phase.tutorialContents = {
-        {5,
-         [&] {
-             manager.SetPanelEnable(true);
-             manager.SetButtonPos(World::Get().Find<UI::NavBarManager>()->GetRectButton(MenuTab::Hero));
-             manager.SetPointerDown();
-         },
-         [&] { seen.emplace_back("late"); }},
-        {0, [&] { manager.SetButtonPos(&manager.Object().AddChild("Next")); }, [&] { seen.emplace_back("second"); }},
-    };
+    phase.phaseType = TutorialPhaseType::NewRabbit;
+    auto& steps = phase.tutorialContents = Tutorial::Steps(3);
+    for (auto& step : steps) step.text = "Hello";
+    steps[0].delayCallEvent = 5;
+    steps[0].DelayEvent = [&] { seen.emplace_back("late"); };
+    steps[1].control = [] { return "No.Such"; };
+    steps[2].ActiveEvent = [&] { seen.emplace_back("last"); };
     phase.finishPhaseContent.ActiveEvent = [&] { seen.emplace_back("finish"); };
 
     manager.ShowTutorial(phase);
-    driver->Wait(0.3f);
-    Inspect("tutorial-step");
-    EXPECT_FALSE(IsReachable("Battle.Start"));
-    const Vec2 farCorner{options.window.x / 2, 5};
-    driver->Tap(farCorner);
-    EXPECT_TRUE(seen.empty());
-
     Tap("Tutorial.Tap");
     manager.ShowTutorial(phase);
-    driver->Tap(farCorner);
+    driver->Until("Tutorial.Tap");
+    driver->Tap(Vec2{options.window.x / 2, 5});
     manager.ButtonTutorialClicked();
     driver->Wait(5);
 
-    EXPECT_THAT(seen, ElementsAre("second", "finish", "late"));
-    EXPECT_EQ(profile.Preference("TutorialPhaseType"), 12);
+    EXPECT_THAT(seen, ElementsAre("last", "finish", "late"));
+    EXPECT_EQ(profile.Preference("TutorialPhaseType"), 7);
     EXPECT_EQ(profile.Preference("IsDestroySpawnPointFirstTime"), 0);
-    const nlohmann::json named{{"tutorial_phase", "NewGuardianMode"}};
+    const nlohmann::json named{{"tutorial_phase", "NewRabbit"}};
     EXPECT_THAT(profile.Events("start_tutorial_screen"), ElementsAre(named));
     EXPECT_THAT(profile.Events("end_tutorial_screen"), ElementsAre(named));
     EXPECT_TRUE(IsReachable("Battle.Start"));

@@ -47,7 +47,9 @@ void DeckSystemManager::EnterDeckMode() {
 }
 
 void DeckSystemManager::ExitDeckMode() {
-    if (Members() == originalDeck || IsEarlyInTutorial()) return SetDeckMode(false);
+    // What the tutorial changes needs no confirming, now or on a later visit.
+    if (IsEarlyInTutorial()) originalDeck = Members();
+    if (Members() == originalDeck) return SetDeckMode(false);
     AudioManager::Instance().PlaySFX(AudioKey::PopUpNegative);
     dirtyConfirmPopup->Open();
 }
