@@ -1,11 +1,8 @@
 // The whole game's frame, up to the finished draw list, while a finger scrolls a bag of 500 items.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <fstream>
-
-#include "driver/Driver.h"
+#include "benchmarks/BenchGame.h"
 #include "engine/render/Stage.h"
 #include "managers/HeroManager.h"
 
@@ -14,8 +11,9 @@ namespace {
 
 constexpr int kItems = 500;
 
-void ScrollTheBag(benchmark::State& state, Tools::Driver& driver) {
-    driver.Until("Tab.Hero");
+void HeroScreen(benchmark::State& state) {
+    BenchGame game;
+    Tools::Driver& driver = game.driver;
     auto& items = Managers::HeroManager::Instance().Data().OwnedItems;
     for (int i = 0; i < kItems; ++i) items.push_back(Data::HeroItem::Of(SlotType{i % 4}, Rarity{i % 5}));
     driver.Tap("Tab.Hero");
@@ -31,19 +29,6 @@ void ScrollTheBag(benchmark::State& state, Tools::Driver& driver) {
         benchmark::DoNotOptimize(stage.Draw());
     }
     state.counters["quads"] = static_cast<double>(stage.Draw().QuadCount());
-}
-
-void HeroScreen(benchmark::State& state) {
-    const auto folder = std::filesystem::temp_directory_path() / fmt::format("brindlecove-hero-screen-{}", getpid());
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "preferences.json") << R"({"TutorialPhaseType":16})";
-    {
-        App::Options options;
-        options.platform = {.dataDir = folder, .flushWrites = false, .echoLog = false};
-        Tools::Driver driver(options);
-        ScrollTheBag(state, driver);
-    }
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(HeroScreen)->Unit(benchmark::kMicrosecond);
 

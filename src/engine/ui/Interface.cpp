@@ -1,7 +1,6 @@
 #include "engine/ui/Interface.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -24,8 +23,8 @@ SceneObject* Hit(SceneObject& object, Vec2 pixel) {
     const auto inside = [&] { return !object.WorldRect().IsEmpty() && object.WorldRect().Contains(pixel); };
     if (Live<Clipper>(object) && !inside()) return nullptr;
 
-    for (const auto& child : object.Children() | std::views::reverse)
-        if (SceneObject* hit = Belongs(*child) ? Hit(*child, pixel) : nullptr) return hit;
+    for (auto child = object.Children().rbegin(); child != object.Children().rend(); ++child)
+        if (SceneObject* hit = Belongs(**child) ? Hit(**child, pixel) : nullptr) return hit;
 
     const auto* image = Live<Image>(object);
     return (Live<Control>(object) || (image && image->blocksTouch)) && inside() ? &object : nullptr;
@@ -63,8 +62,8 @@ std::vector<Canvas*> Interface::Ordered() const {
 
 SceneObject* Interface::HitTest(Vec2 pixel) {
     const auto ordered = Ordered();
-    for (const Canvas* canvas : ordered | std::views::reverse)
-        if (SceneObject* hit = Hit(canvas->Object(), pixel)) return hit;
+    for (auto canvas = ordered.rbegin(); canvas != ordered.rend(); ++canvas)
+        if (SceneObject* hit = Hit((*canvas)->Object(), pixel)) return hit;
     return nullptr;
 }
 
@@ -92,8 +91,8 @@ void Interface::LayOut() {
     std::erase(layouts, nullptr);
     for (const auto& canvas : canvases) canvas->FitScreen();
     // Inner layouts are created later, and must know their sizes first.
-    for (const auto& layout : layouts | std::views::reverse)
-        if (layout->IsLive()) layout->Arrange();
+    for (auto layout = layouts.rbegin(); layout != layouts.rend(); ++layout)
+        if ((*layout)->IsLive()) (*layout)->Arrange();
 }
 
 }  // namespace Brindlecove::Engine
