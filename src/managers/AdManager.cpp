@@ -1,6 +1,7 @@
 #include "managers/AdManager.h"
 
 #include "core/Rounding.h"
+#include "core/WhileAlive.h"
 #include "managers/AnalyticsManager.h"
 #include "managers/AudioManager.h"
 #include "managers/CurrencyManager.h"
@@ -8,12 +9,13 @@
 
 namespace Brindlecove::Managers {
 
+using Core::WhileAlive;
 using Platform::Services;
 
 namespace {
 
-constexpr std::string_view kInterstitialDateKey = "AdManager_Interstitial_Date";
-constexpr std::string_view kInterstitialCountKey = "AdManager_Interstitial_Counter";
+constexpr std::string_view kPrefInterstitialDateKey = "AdManager_Interstitial_Date";
+constexpr std::string_view kPrefInterstitialCountKey = "AdManager_Interstitial_Counter";
 
 void PauseMusic() { AudioManager::Instance().PauseBGM(); }
 void ResumeMusic() { AudioManager::Instance().ResumeBGM(); }
@@ -29,9 +31,7 @@ void AdManager::OnFirstFrame() {
 }
 
 void AdManager::Initialize() {
-    Services::Get().ads.Initialize([self = Ref(this)] {
-        if (self) self->initialized = true;
-    });
+    Services::Get().ads.Initialize(WhileAlive(*this, [this] { initialized = true; }));
 }
 
 void AdManager::ShowRewarded(RewardHandler onComplete) {
@@ -60,11 +60,7 @@ void AdManager::HandleTokenChoice(bool useAds, bool useForSession) {
     ContinuePending();
 }
 
-void AdManager::ContinuePending() {
-    Services::Get().ads.ShowRewarded([self = Ref(this)](bool completed) {
-        if (self) self->RewardCallback(completed);
-    });
-}
+void AdManager::ContinuePending() { Services::Get().ads.ShowRewarded(WhileAlive(*this, &AdManager::RewardCallback)); }
 
 void AdManager::RewardCallback(bool completed) {
     AnswerPending(completed);
@@ -85,9 +81,7 @@ void AdManager::ShowInterstitial(const std::function<void()>& onComplete) {
     PauseMusic();
     if (initialized && CountInterstitialRequest() && services.device.IsReachable() &&
         services.ads.IsInterstitialAvailable()) {
-        services.ads.ShowInterstitial([self = Ref(this)] {
-            if (self) self->OnInterstitialClosed();
-        });
+        services.ads.ShowInterstitial(WhileAlive(*this, &AdManager::OnInterstitialClosed));
         AnalyticsManager::Instance().LogRequestAd("interstitial-gameplay");
     } else {
         ResumeMusic();
@@ -98,8 +92,8 @@ void AdManager::ShowInterstitial(const std::function<void()>& onComplete) {
 bool AdManager::CountInterstitialRequest() {
     ResetDailyInterstitial();
     Platform::Preferences& preferences = Services::Get().preferences;
-    const int earlier = std::max(preferences.GetInt(kInterstitialCountKey), 0);
-    preferences.SetInt(kInterstitialCountKey, Core::SaturatingAdd(earlier, 1));
+    const int earlier = std::max(preferences.GetInt(kPrefInterstitialCountKey), 0);
+    preferences.SetInt(kPrefInterstitialCountKey, Core::SaturatingAdd(earlier, 1));
     preferences.Save();
     return earlier > 0 && interstitialModThreshold > 0 && earlier % interstitialModThreshold == 0;
 }
@@ -107,9 +101,9 @@ bool AdManager::CountInterstitialRequest() {
 void AdManager::ResetDailyInterstitial() {
     Platform::Preferences& preferences = Services::Get().preferences;
     const std::string today = Platform::Calendar::Format(Services::Get().calendar.Now(), "%Y%m%d");
-    if (preferences.GetString(kInterstitialDateKey) == today) return;
-    preferences.SetString(kInterstitialDateKey, today);
-    preferences.SetInt(kInterstitialCountKey, 0);
+    if (preferences.GetString(kPrefInterstitialDateKey) == today) return;
+    preferences.SetString(kPrefInterstitialDateKey, today);
+    preferences.SetInt(kPrefInterstitialCountKey, 0);
     preferences.Save();
 }
 

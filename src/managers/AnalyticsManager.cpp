@@ -1,10 +1,11 @@
 #include "managers/AnalyticsManager.h"
 
 #include <charconv>
-#include <ranges>
+#include <sstream>
 
 #include "core/Logger.h"
 #include "core/WhileAlive.h"
+#include "data/Lookup.h"
 #include "platform/Json.h"
 #include "platform/Services.h"
 
@@ -19,28 +20,43 @@ using Platform::Services;
 namespace {
 
 /// In the version list, every platform but the iPhone goes by this name.
-constexpr const char* kPlatform = "android";
+constexpr std::string_view kPlatform = "android";
 constexpr float kReadyPollSeconds = 0.1f;
 
 std::vector<std::optional<int>> VersionParts(std::string_view version) {
     std::vector<std::optional<int>> parts;
-    for (const auto part : std::views::split(version, '.')) {
+    std::istringstream text{std::string(version)};
+    for (std::string part; std::getline(text, part, '.');) {
         int number = 0;
-        const auto [end, error] = std::from_chars(part.begin(), part.end(), number);
-        parts.push_back(error == std::errc() && end == part.end() ? std::optional(number) : std::nullopt);
+        const char* last = part.data() + part.size();
+        const auto [end, error] = std::from_chars(part.data(), last, number);
+        parts.push_back(error == std::errc() && end == last ? std::optional(number) : std::nullopt);
     }
     return parts;
 }
 
-/// The version published for this platform; empty when the list names none.
-std::string PublishedVersion(const std::string& versionsJson) {
-    auto list = Platform::ParseJsonObject(versionsJson);
-    if (!list || !(*list)["versions"].is_array()) return "";
-    for (nlohmann::json& entry : (*list)["versions"]) {
-        if (!entry.is_object() || entry["platform"] != kPlatform) continue;
-        return entry["buildName"].is_string() ? entry["buildName"].get<std::string>() : "";
+/// The latest version that has been published for one platform.
+struct VersionInfo {
+    std::string platform;
+    std::string buildName;
+};
+
+struct VersionInfoList {
+    std::vector<VersionInfo> versions;
+};
+
+/// Whatever is not as it should be reads as empty, and so demands no update.
+VersionInfoList ReadVersions(const std::string& versionsJson) {
+    const auto text = [](const nlohmann::json& entry, const char* field) -> std::string {
+        const auto found = entry.find(field);
+        return found != entry.end() && found->is_string() ? found->get<std::string>() : "";
+    };
+    VersionInfoList list;
+    if (auto source = Platform::ParseJsonObject(versionsJson); source && (*source)["versions"].is_array()) {
+        for (const nlohmann::json& entry : (*source)["versions"])
+            list.versions.push_back({text(entry, "platform"), text(entry, "buildName")});
     }
-    return "";
+    return list;
 }
 
 AnalyticsParameters StageAndSlots(const RunSummary& run) {
@@ -129,7 +145,9 @@ std::optional<std::string> AnalyticsManager::GetRemoteValue(const std::string& k
 
 void AnalyticsManager::HandleVersionCheck(const std::string& versionsJson) {
     Logger::Log(versionsJson);
-    SetNeedsAppUpdate(IsOutdated(Platform::AppVersion(), PublishedVersion(versionsJson)));
+    const VersionInfoList list = ReadVersions(versionsJson);
+    const VersionInfo* published = Data::FindBy(list.versions, &VersionInfo::platform, kPlatform);
+    SetNeedsAppUpdate(published && IsOutdated(Platform::AppVersion(), published->buildName));
 }
 
 bool AnalyticsManager::IsOutdated(std::string_view currentVersion, std::string_view remoteVersion) {

@@ -42,8 +42,9 @@ void CurrencyManager::CheckFreeKey() {
     if (const auto due = Platform::Calendar::Parse(Data().freeKeyTime)) {
         const auto remaining = *due - Platform::Services::Get().calendar.Now();
         if (remaining > -1s) {
-            return Logger::LogWarning(fmt::format("Free key time is not yet reached. Remaining: {} hours {} minutes.",
-                                                  remaining / 1h, remaining % 1h / 1min));
+            return Logger::LogWarning(
+                fmt::format("Free key time is not yet reached. Remaining: {:.1f} hours {} minutes.", remaining / 1.0h,
+                            remaining % 1h / 1min));
         }
         // The time stays in the past, so the key waits for the first start without one.
         if (GetBalance(InventoryKey::BossKey) > 0) return;

@@ -39,7 +39,8 @@ void SceneLoadManager::LoadScene(const std::string& sceneName, LoadMode mode, Pr
         return load->sceneName == sceneName && (mode == LoadMode::Additive || load->mode == LoadMode::Single);
     });
     const bool joins = earlier != loads.end();
-    const std::shared_ptr<Load> load = joins ? *earlier : loads.emplace_back(std::make_shared<Load>(sceneName, mode));
+    const std::shared_ptr<Load> load =
+        joins ? *earlier : loads.emplace_back(std::make_shared<Load>(Load{sceneName, mode, {}, {}}));
     load->onProgress.push_back(std::move(onProgress));
     load->onComplete.push_back(std::move(onComplete));
     if (!joins) Start(RunLoad(load));

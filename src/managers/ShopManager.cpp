@@ -11,8 +11,6 @@ using namespace Data;
 
 namespace {
 
-constexpr std::string_view kLastClaimDayKey = "Shop_LastClaimDay";
-
 Platform::Preferences& Prefs() { return Platform::Services::Get().preferences; }
 
 }  // namespace
@@ -24,8 +22,8 @@ int ShopManager::CurrentDayNumber() {
 
 void ShopManager::ResetDailyOffers() {
     const int today = CurrentDayNumber();
-    const bool isNewDay = Prefs().GetInt(kLastClaimDayKey, -1) != today;
-    if (isNewDay) Prefs().SetInt(kLastClaimDayKey, today);
+    const bool isNewDay = Prefs().GetInt(kPrefLastClaimDayKey, -1) != today;
+    if (isNewDay) Prefs().SetInt(kPrefLastClaimDayKey, today);
     for (const DailyClaims& claims : {kGemClaims, kEnergyClaims}) {
         if (isNewDay) Prefs().SetInt(claims.freeUsedKey, 0);
         if (isNewDay || !Prefs().HasKey(claims.adsLeftKey)) Prefs().SetInt(claims.adsLeftKey, claims.adLimit);

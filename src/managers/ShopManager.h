@@ -93,14 +93,21 @@ public:
     }
 
 private:
+    static constexpr std::string_view kPrefLastClaimDayKey = "Shop_LastClaimDay";
+    static constexpr std::string_view kPrefFreeUsedKey = "Shop_Gem_FreeClaimUsed";
+    static constexpr std::string_view kPrefAdCountKey = "Shop_Gem_AdCountLeft";
+    static constexpr std::string_view kPrefFreeEnergyKey = "Shop_Energy_FreeClaimUsed";
+    static constexpr std::string_view kPrefAdsEnergyKey = "Shop_Energy_AdCountLeft";
+    static constexpr int kDefaultGemAdLimit = 2, kDefaultEnergyAdLimit = 3;
+
     /// Where the preferences keep one currency's claims.
     struct DailyClaims {
         std::string_view freeUsedKey;
         std::string_view adsLeftKey;
         int adLimit;
     };
-    static constexpr DailyClaims kGemClaims{"Shop_Gem_FreeClaimUsed", "Shop_Gem_AdCountLeft", 2};
-    static constexpr DailyClaims kEnergyClaims{"Shop_Energy_FreeClaimUsed", "Shop_Energy_AdCountLeft", 3};
+    static constexpr DailyClaims kGemClaims{kPrefFreeUsedKey, kPrefAdCountKey, kDefaultGemAdLimit};
+    static constexpr DailyClaims kEnergyClaims{kPrefFreeEnergyKey, kPrefAdsEnergyKey, kDefaultEnergyAdLimit};
 
     Data::ShopData CreateFirst(const std::string& profileId) const override;
     void OnLoaded() override { CheckGateAdsReset(); }

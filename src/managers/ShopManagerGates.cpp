@@ -3,6 +3,7 @@
 #include "core/Logger.h"
 #include "core/Rounding.h"
 #include "core/TimeUtil.h"
+#include "core/WhileAlive.h"
 #include "data/Config.h"
 #include "data/Lookup.h"
 #include "managers/AdManager.h"
@@ -57,9 +58,7 @@ void ShopManager::AdSummon() {
 
     // Not saved here: the spent chance reaches the file with the record's next save.
     if (--Data().gateAdsChances == 0) Data().gateAdsResetTime = NextMidnightUnixText();
-    AdManager::Instance().ShowRewarded([self = Ref(this)](bool success) {
-        if (self) self->TryAd(success);
-    });
+    AdManager::Instance().ShowRewarded(Core::WhileAlive(*this, &ShopManager::TryAd));
     AnalyticsManager::Instance().LogRequestAd(kAdType);
 }
 

@@ -22,6 +22,7 @@ enum class SyncStatus { Offline, Synced, Conflict };
 
 /// Keeps a copy of the player's profile in the cloud. It signs the player in, compares the cloud's records with the
 /// local ones, and from then on uploads what changes. Where they differ, neither is touched until the player picks one.
+/// That goes for progress made offline too: a record does not say which side is the newer.
 class CloudSaveSystem : public Core::PersistentSingleton<CloudSaveSystem> {
 public:
     /// Seconds of game time between two uploads.
@@ -81,6 +82,7 @@ private:
     void LoginGooglePlayGames();
     void GoogleLoginCallback(Platform::AuthenticationStatus result);
     void SignInWithCode(const std::string& code);
+    static void SignInAnonymouslyAsync();
     void HandleSignedIn();
     void HandleSignInFailed(const std::string& error);
     void HandleSignedOut();

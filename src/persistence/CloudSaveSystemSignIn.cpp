@@ -88,9 +88,11 @@ void CloudSaveSystem::GoogleLoginCallback(AuthenticationStatus result) {
         Services::Get().signIn.RequestServerCode(WhileAlive(*this, &CloudSaveSystem::SignInWithCode));
     } else {
         Log::Info("Login Unsuccessful Canceled");
-        Services::Get().signIn.SignInAnonymously();
+        SignInAnonymouslyAsync();
     }
 }
+
+void CloudSaveSystem::SignInAnonymouslyAsync() { Services::Get().signIn.SignInAnonymously(); }
 
 void CloudSaveSystem::SignInWithCode(const std::string& code) {
     token = code;

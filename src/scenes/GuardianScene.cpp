@@ -4,6 +4,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "scenes/Scenes.h"
 #include "scenes/battle/Cards.h"
+#include "scenes/kit/ButtonSound.h"
 #include "scenes/kit/Kit.h"
 #include "ui/footer/MenuGroupController.h"
 #include "ui/guardian/GuardianUI.h"
@@ -91,8 +92,9 @@ void Listing(SceneObject& listing, GuardianUI& screen) {
 void Setup(SceneObject& setup, GuardianUI& screen) {
     SceneObject& column = SafeColumn(setup);
     Ribbon(column, "Gather Your Party", Place::Top({0, kHeaderHeight + 10}, {1400, 280}), "ui/ribbon-purple");
-    IconButton(column, "Guardian.Close", "icon/back", Place::TopLeft({40, kHeaderHeight + 30}, {190, 200}))
-        .OnClick.Subscribe(screen, &GuardianUI::BackToListing);
+    Button& back =
+        IconButton(column, "Guardian.Close", "icon/back", Place::TopLeft({40, kHeaderHeight + 30}, {190, 200}));
+    WithSound(back, AudioKey::ButtonBack).OnClick.Subscribe(screen, &GuardianUI::BackToListing);
     screen.offersParent = Group(column, "Offers", Place::TopRight({40, 700}, kOffersSize));
 
     SceneObject& wood = FieldBoard(setup);

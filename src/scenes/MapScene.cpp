@@ -1,5 +1,6 @@
 #include "data/Config.h"
 #include "scenes/Scenes.h"
+#include "scenes/kit/ButtonSound.h"
 #include "scenes/kit/Kit.h"
 #include "ui/common/Sway.h"
 #include "ui/map/StageDisplay.h"
@@ -122,8 +123,8 @@ void BuildMap(SceneObject& root) {
 
     SceneObject& column = SafeColumn(sheet);
     Ribbon(column, "The Journey West", Place::Top({0, 90}, {1380, 280}));
-    IconButton(column, "Map.Close", "icon/close", Place::TopRight({40, 100}, {190, 200}), Tone::Red)
-        .OnClick.Subscribe(map, &StageManager::HideMap);
+    Button& back = IconButton(column, "Map.Close", "icon/close", Place::TopRight({40, 100}, {190, 200}), Tone::Red);
+    WithSound(back, AudioKey::ButtonBack).OnClick.Subscribe(map, &StageManager::HideMap);
 }
 
 }  // namespace Brindlecove::Scenes

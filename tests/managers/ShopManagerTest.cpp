@@ -1,5 +1,8 @@
+#include "engine/audio/AudioSource.h"
 #include "managers/AdManager.h"
+#include "managers/AudioManager.h"
 #include "support/ProfileTest.h"
+#include "support/TimeZone.h"
 
 namespace Brindlecove::Managers {
 namespace {
@@ -11,17 +14,22 @@ using testing::ElementsAre;
 /// Holds an ad open until the test ends it.
 struct ManualAds : Platform::AdPresenter {
     void ShowRewarded(std::function<void(bool)> done) override { video = std::move(done); }
-    void ShowInterstitial(std::function<void()>) override { ++interstitials; }
+    void ShowInterstitial(std::function<void()> closed) override {
+        ++interstitials;
+        closeInterstitial = std::move(closed);
+    }
     void SetBannerVisible(bool) override {}
     void EndVideo(bool watched) { std::exchange(video, {})(watched); }
 
     std::function<void(bool)> video;
+    std::function<void()> closeInterstitial;
     int interstitials = 0;
 };
 
 class ShopManagerTest : public Testing::ProfileTest {
 protected:
     AdManager& StartAds() {
+        SetBalance(AdsToken, 0);
         launch->services.ads.Plug(&screen);
         AdManager& ads = AdManager::Instance();
         EXPECT_TRUE(launch->RunUntil([&] { return ads.IsInitialized(); }));
@@ -44,6 +52,60 @@ TEST_F(ShopManagerTest, DailyClaimsRunOutAndComeBackOnAnyOtherDay) {
         PassHours(hours);
         EXPECT_EQ(Shop().AdClaimsRemaining(), 2);
     }
+}
+
+TEST_F(ShopManagerTest, EastOfGreenwichTheGateRefillsAtLocalMidnightAndTheClaimsAtUtcs) {
+    const Testing::TimeZone sevenHoursAhead("ICT-7");
+    Restart();
+    Shop().UseFreeClaim();
+    while (Shop().GetAdsChanceLeftSummon() > 0) Shop().AdSummon();
+
+    const auto after = [&](double hours) {
+        PassHours(hours);
+        Shop().CheckGateAdsReset();
+        return std::pair(Shop().GetAdsChanceLeftSummon() > 0, Shop().HasFreeClaim());
+    };
+    EXPECT_EQ(after(11.5), std::pair(false, false)) << "at 23:30";
+    EXPECT_EQ(after(1), std::pair(true, false)) << "at 00:30";
+    EXPECT_EQ(after(7), std::pair(true, true)) << "at 07:30";
+}
+
+TEST_F(ShopManagerTest, UpgradesSummonsAndAdsAreEachReportedOnceAndRefusalsNever) {
+    AdManager& ads = StartAds();
+    AnalyticsManager::Instance();
+    ASSERT_TRUE(launch->RunUntil(AnalyticsManager::IsServicesInitialized));
+    Hero().SetSlot(SlotType::Gourd, {Rarity::Common, 1});
+
+    Hero().LevelUp(SlotType::Gourd, 0);
+    Hero().LevelUp(SlotType::Gourd, 3);
+    Hero().SetPouchLevel(5);
+    Buddies().LevelUp(BuddyId::Rabbit);
+
+    SetBalance(Gems, config.gate.cost10x + config.resourceGate.cost1x);
+    for (int round = 0; round < 2; ++round) {  // The second finds no gems left.
+        Shop().Summon10x();
+        Shop().ResourceSummon1x();
+    }
+    for (bool watched : {false, true}) {
+        Shop().AdSummon();
+        screen.EndVideo(watched);
+    }
+    for (int request = 0; request < 5; ++request) ads.ShowInterstitial();
+    ads.ShowGameplayBannerAds();
+
+    EXPECT_EQ(folder.Read("analytics.jsonl"), R"({"event":"app_open","params":{}}
+{"event":"item_upgrade","params":{"item_type":"Gourd","item_level":4}}
+{"event":"item_upgrade","params":{"item_type":"Pouch","item_level":5}}
+{"event":"heroes_upgrade","params":{"heroes_id":"Rabbit","heroes_level":2}}
+{"event":"gate_summon","params":{"summon_type":"10"}}
+{"event":"gate_summon","params":{"summon_type":"resource_1"}}
+{"event":"request_ads","params":{"ad_type":"summon-ads"}}
+{"event":"request_ads","params":{"ad_type":"summon-ads"}}
+{"event":"gate_summon","params":{"summon_type":"3"}}
+{"event":"complete_ads","params":{"ad_type":"summon-ads"}}
+{"event":"request_ads","params":{"ad_type":"interstitial-gameplay"}}
+{"event":"request_ads","params":{"ad_type":"banner-gameplay"}}
+)");
 }
 
 TEST_F(ShopManagerTest, ASummonIsPaidInFullOrRefusedWithTheShortfall) {
@@ -135,6 +197,36 @@ TEST_F(AdManagerTest, EveryThirdRequestAfterTheDaysFirstShowsAnInterstitial) {
     }
     EXPECT_THAT(shownAt, ElementsAre(4, 7, 15));
     EXPECT_EQ(completions, 15);
+}
+
+TEST_F(AdManagerTest, TheMusicWaitsWhileAnAdRunsAndNeverStaysOff) {
+    AdManager& ads = StartAds();
+    const auto musicPlays = [] { return AudioManager::Instance().Music().IsPlaying(); };
+    ASSERT_TRUE(launch->RunUntil(musicPlays));
+
+    for (bool watched : {false, true}) {
+        ads.ShowRewarded({});
+        EXPECT_FALSE(musicPlays());
+        screen.EndVideo(watched);
+        EXPECT_TRUE(musicPlays());
+    }
+
+    for (int request = 1; request <= 4; ++request) {
+        ads.ShowInterstitial();
+        EXPECT_EQ(musicPlays(), request != 4) << request;
+    }
+    screen.closeInterstitial();
+    EXPECT_TRUE(musicPlays());
+
+    // The token's question, the standing choice, and a refusal.
+    launch->services.device.SetReachable(false);
+    SetBalance(AdsToken, 2);
+    for (int request = 1; request <= 3; ++request) {
+        ads.ShowRewarded([](bool) {});
+        EXPECT_TRUE(musicPlays()) << request;
+        ads.HandleTokenChoice(false, true);
+    }
+    EXPECT_EQ(Currency().GetBalance(AdsToken), 0);
 }
 
 TEST_F(AdManagerTest, TokensStandInForVideosAndFailuresAreExplained) {

@@ -250,6 +250,38 @@ TEST_F(CloudSaveTest, ChangesWaitForTheNetwork) {
     EXPECT_EQ(CloudGems(), 3);
 }
 
+TEST_F(CloudSaveTest, AQuitGivesUpOnASilentServerLongBeforeTheRequestWould) {
+    options.cloud = server.emplace(remote.Path()).Url();
+    options.requestTimeLimit = 10;
+    ASSERT_EQ(Play(phone), SyncStatus::Synced);
+    SetGems(4);
+    server->Hang();
+    Quit();
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty()) << "the quit sat the request out";
+    EXPECT_EQ(Document(), "");
+
+    Open(phone);
+    Purse().Initialize();
+    EXPECT_EQ(Gems(), 4);
+}
+
+TEST_F(CloudSaveTest, ProgressMadeOfflineIsKeptAndLeftToThePlayerAtTheNextStart) {
+    Play(phone);
+    SetGems(1);
+    Quit();
+
+    options.offline = true;
+    Play(phone);
+    log.TakeErrors();
+    SetGems(2);
+    Quit();
+
+    options.offline = false;
+    EXPECT_EQ(Play(phone), SyncStatus::Conflict);
+    EXPECT_EQ(Gems(), 2);
+    EXPECT_EQ(CloudGems(), 1);
+}
+
 TEST_F(CloudSaveTest, EverySignInEndsInSuccessOrFailure) {
     options.account = "";
     options.offline = true;

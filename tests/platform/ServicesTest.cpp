@@ -6,6 +6,7 @@
 #include "platform/Identifier.h"
 #include "support/Hazards.h"
 #include "support/ScratchFolder.h"
+#include "support/TimeZone.h"
 
 namespace Brindlecove::Platform {
 namespace {
@@ -120,18 +121,11 @@ TEST_F(ServicesTest, AnalyticsWritesALineForEachEventAndStopsGrowing) {
 }
 
 TEST(CalendarTest, AVirtualCalendarShowsLocalTimeAcrossTheStartOfSummer) {
-    const char* zone = std::getenv("TZ");
-    const std::optional<std::string> before = zone ? std::optional<std::string>(zone) : std::nullopt;
-    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
-    tzset();
-
+    const TimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
     Calendar calendar(Calendar::ToUtc(Calendar::Parse("2027-03-28T01:30:00").value()));
     EXPECT_EQ(calendar.UnixSeconds(), 1806193800);
     for (int frame = 0; frame < 60 * 3600; ++frame) calendar.Advance(1.0f / 60);
     EXPECT_EQ(Calendar::Format(calendar.Now()), "2027-03-28T03:30:00");
-
-    before ? setenv("TZ", before->c_str(), 1) : unsetenv("TZ");
-    tzset();
 }
 
 TEST(CalendarTest, ParsesOnlyWholeTextsOfDaysThatExist) {

@@ -1,6 +1,8 @@
 #include <sstream>
 
 #include "driver/Script.h"
+#include "managers/CurrencyManager.h"
+#include "persistence/CloudSaveSystem.h"
 #include "support/GameTest.h"
 
 namespace Brindlecove::Testing {
@@ -25,6 +27,13 @@ TEST_F(StartUpTest, TheBarFillsAndTheScreensTakeOverWithOrWithoutANetwork) {
         Quit();
         EXPECT_THAT(profile.Read("brindlecove.log"), HasSubstr("Loading complete!"));
     }
+}
+
+TEST_F(StartUpTest, WhatChangedJustBeforeAQuitIsNoConflictAtTheNextStart) {
+    Launch();
+    Managers::CurrencyManager::Instance().AddCurrency(InventoryKey::Gems, 1);
+    Launch();
+    EXPECT_EQ(Persistence::CloudSaveSystem::Instance().GetSyncStatus(), Persistence::SyncStatus::Synced);
 }
 
 TEST_F(StartUpTest, TheDriverAnswersEveryLineAndOutlivesBadOnes) {

@@ -81,6 +81,11 @@ void WebDavServer::LogInWith(const std::string& password) const {
     setenv("NETRC", (home / "netrc").c_str(), 1);
 }
 
+void WebDavServer::Hang() const {
+    kill(process, SIGSTOP);
+    waitpid(process, nullptr, WUNTRACED);
+}
+
 bool WebDavServer::Start(const std::filesystem::path& root) {
     port = SilentServer().Port();
     home.Write("nginx.conf",

@@ -36,6 +36,8 @@ public:
 
     std::string Url() const;
     void LogInWith(const std::string& password) const;
+    /// From now on it takes connections and never answers them.
+    void Hang() const;
 
 private:
     bool Start(const std::filesystem::path& root);

@@ -15,6 +15,7 @@ static std::vector<RarityConfigSO::Entry> ReadMultipliers(ConfigReader& in, cons
     const auto multipliers = in.Get<std::vector<float>>(field);
     CheckRarityRow(in, multipliers, field);
     std::vector<RarityConfigSO::Entry> entries;
+    entries.reserve(multipliers.size());
     for (Rarity rarity : kEnumValues<Rarity>) entries.push_back({rarity, multipliers[EnumIndex(rarity)]});
     return entries;
 }

@@ -1,6 +1,7 @@
 #include "scenes/kit/Kit.h"
 
 #include "core/CanvasScalerAutoX.h"
+#include "scenes/kit/ButtonSound.h"
 #include "ui/common/Decorations.h"
 #include "ui/common/SafeArea.h"
 
@@ -237,7 +238,9 @@ PopupParts Popup(SceneObject& parent, std::string name, std::string title, Vec2 
 }
 
 Button& CloseButton(SceneObject& panel, std::string name) {
-    return IconButton(panel, std::move(name), "icon/close", Place::TopRight({-20, -40}, {180, 190}), Tone::Red);
+    Button& close =
+        IconButton(panel, std::move(name), "icon/close", Place::TopRight({-20, -40}, {180, 190}), Tone::Red);
+    return WithSound(close, AudioKey::PopUpClose);
 }
 
 void PopsIn(SceneObject& object) { object.Add<PopIn>(); }

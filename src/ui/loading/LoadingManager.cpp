@@ -47,19 +47,13 @@ Routine LoadingManager::WaitForManagersAndData() {
     co_await UpdateLoadingUI(0.2f);
     co_await UpdateLoadingUI(0.3f);
 
-    co_await InitializeDomain<CurrencyManager>();
-    co_await UpdateLoadingUI(0.3f);
-    co_await InitializeDomain<ShopManager>();
-    co_await UpdateLoadingUI(0.32f);
-    co_await InitializeDomain<BuddyManager>();
-    co_await UpdateLoadingUI(0.32f);
-    co_await InitializeDomain<GuardianManager>();
-    co_await UpdateLoadingUI(0.32f);
-    co_await InitializeDomain<BuddyGameplayManager>();
-    co_await UpdateLoadingUI(0.36f);
-    co_await InitializeDomain<HeroManager>();
-    co_await UpdateLoadingUI(0.38f);
-    co_await InitializeDomain<GeneralManager>();
+    co_await InitializeDomain<CurrencyManager>(0.3f);
+    co_await InitializeDomain<ShopManager>(0.32f);
+    co_await InitializeDomain<BuddyManager>(0.32f);
+    co_await InitializeDomain<GuardianManager>(0.32f);
+    co_await InitializeDomain<BuddyGameplayManager>(0.36f);
+    co_await InitializeDomain<HeroManager>(0.38f);
+    co_await InitializeDomain<GeneralManager>(std::nullopt);
     Core::Logger::Log("All data domains initialized.");
 
     CloudSaveSystem::Instance().Initialize();
@@ -86,9 +80,10 @@ void LoadingManager::TryGetManagers() {
 }
 
 template <class Manager>
-Routine LoadingManager::InitializeDomain() {
+Routine LoadingManager::InitializeDomain(std::optional<float> barAfter) {
     Manager::Instance().Initialize();
     co_await Until([] { return Manager::Instance().IsInitialized(); });
+    if (barAfter) co_await UpdateLoadingUI(*barAfter);
 }
 
 Routine LoadingManager::LoadAllScenesAndUnloadLoading() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Widgets.h"
@@ -23,7 +25,7 @@ private:
     Routine WaitForManagersAndData();
     static void TryGetManagers();
     template <class Manager>
-    Routine InitializeDomain();
+    Routine InitializeDomain(std::optional<float> barAfter);
     Routine LoadAllScenesAndUnloadLoading();
 
     Routine UpdateLoadingUI(float targetPercent);
