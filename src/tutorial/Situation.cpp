@@ -2,6 +2,7 @@
 
 #include "gameplay/hud/BuddyCard.h"
 #include "gameplay/hud/UIManager.h"
+#include "gameplay/run/GameManager.h"
 #include "gameplay/units/Players.h"
 #include "managers/BuddyManager.h"
 #include "managers/CurrencyManager.h"
@@ -35,6 +36,8 @@ std::optional<int> CardOf(BuddyId buddy) {
 bool IsOnTab(MenuTab tab) { return World::Get().Find<UI::NavBarManager>()->currentMenuTab == tab; }
 
 bool IsPreparing() { return UIManager::Instance().IsPreparing(); }
+
+bool IsFighting() { return Gameplay::GameManager::Instance().isStart; }
 
 bool HasBossKey() { return Balance(InventoryKey::BossKey) >= UI::GuardianUI::kKeyCost; }
 

@@ -9,6 +9,7 @@ namespace Brindlecove::Tutorial::Situation {
 
 bool IsOnTab(MenuTab tab);
 bool IsPreparing();
+bool IsFighting();
 bool HasBossKey();
 
 /// The card that holds that buddy, or else the foremost that holds any.

@@ -6,6 +6,7 @@
 #include "gameplay/run/GameManager.h"
 #include "managers/CurrencyManager.h"
 #include "managers/GuardianManager.h"
+#include "tutorial/Situation.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/footer/NavBarManager.h"
 
@@ -21,11 +22,13 @@ constexpr float kFirstSkillChi = 3;
 /// The moment of the game at which a phase is checked.
 enum class Cue { AtOnce, ChiFilled, Preparation, Tab, GuardianFight, GuardianDefeat };
 
-bool CanCast() { return GameManager::Instance().isStart && GameManager::Instance().GetChiAmount() >= kFirstSkillChi; }
+bool CanCast() { return Situation::IsFighting() && GameManager::Instance().GetChiAmount() >= kFirstSkillChi; }
 bool HasWonAStage() { return GameManager::Instance().currentStage > 0; }
 /// The flag stays on the device, so a profile from the cloud may have won stages without it.
 bool HasTakenACamp() { return GameManager::Instance().GetTutorial()->isDestroySpawnPointFirstTime || HasWonAStage(); }
-bool HasBeatenAGuardian() { return Managers::GuardianManager::Instance().Data().beatenCount > 0; }
+bool HasBeatenAGuardian() {
+    return !Situation::IsFighting() && Managers::GuardianManager::Instance().Data().beatenCount > 0;
+}
 
 struct Rule {
     Cue cue = Cue::AtOnce;
@@ -110,9 +113,11 @@ void TutorialPhase::Resume() {
     if (!wayBack.empty()) tutorialManager->ShowWayBack(*this);
 }
 
+/// The phase before may have ended on the right tab, or outlasted the guardian.
 void TutorialPhase::FollowOn() {
     const Cue cue = RuleOf(phaseType).cue;
-    if (!tutorialManager->IsTutorialActive() && (cue == Cue::AtOnce || cue == Cue::Tab)) Check();
+    const bool mayHaveCome = cue == Cue::AtOnce || cue == Cue::Tab || cue == Cue::GuardianDefeat;
+    if (mayHaveCome && !tutorialManager->IsTutorialActive()) Check();
 }
 
 bool TutorialPhase::IsReached() const { return tutorialManager->currentPhaseType == phaseType; }

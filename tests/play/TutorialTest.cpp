@@ -2,6 +2,7 @@
 
 #include "gameplay/run/GameManager.h"
 #include "gameplay/units/HitableObject.h"
+#include "managers/SceneLoadManager.h"
 #include "support/GameTest.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/map/StageManager.h"
@@ -163,6 +164,31 @@ TEST_F(TutorialTest, ALostGuardianFightOnlyPutsOffTheEnd) {
     Launch();
     FollowTo(kPastTutorial);
     EXPECT_EQ(profile.Balance(InventoryKey::BossKey), 0);
+    ExpectFreeToPlay();
+}
+
+TEST_F(TutorialTest, AGuardianMayFallBeforeItsLessonIsOver) {
+    StartAt(StartGuardianMode, 1);
+    profile.SetBalance(InventoryKey::BossKey, 1);
+    Launch();
+    FollowTo(GameplayGuardianMode);
+    driver->Wait(0.5f);
+    Game().finishPoint->Get<Gameplay::HitableObject>()->Dead();
+    driver->Wait(6);
+    FollowTo(kPastTutorial);
+    ExpectFreeToPlay();
+}
+
+TEST_F(TutorialTest, ACloudProfileMayBeAdoptedInTheMiddleOfAPhase) {
+    StartAt(NewPig, 0);
+    Launch();
+    Tap("Tutorial.Tap");
+    profile.PatchSave("BuddyGameplayData", {{"CurrentStage", 4}});
+    Managers::SceneLoadManager::Instance().LoadScene("1 Loading", LoadMode::Single);
+    driver->Wait(2);
+    WaitForLobby();
+    EXPECT_EQ(Game().currentStage, 4);
+    FollowTo(kPastTutorial);
     ExpectFreeToPlay();
 }
 

@@ -93,7 +93,7 @@ Steps Script::Lesson() const {
     switch (phase.phaseType) {
         case Start:
             return {
-                Say("Hello, friend! I'm the Monkey King, and the undead have camped on my road."),
+                Say("Hello! I'm the Monkey King, and ghouls block my road."),
                 Press("Battle.Start", "Let's go and knock on their door!"),
             };
         case FirstSkill:
@@ -104,7 +104,7 @@ Steps Script::Lesson() const {
             };
         case NewPig:
             return {
-                Say("Ouch! Even a king needs friends, so here are 100 coins."),
+                Say("Even a king needs friends, so here are 100 coins!"),
                 PickCard(Pig, "Tap an empty card to call a buddy."),
                 Hire(Pig, "Hire Pig, who can take a beating!"),
                 Watch(0.5f),
@@ -171,14 +171,14 @@ Steps Script::Lesson() const {
             };
         case GetGate:
             return {
-                Say("These foes are tougher, but I know where to find better gear."),
+                Say("Tougher foes call for better gear, and I know a place!"),
                 Do(&TutorialPhase::EnableShopNavBar),
                 Open(MenuTab::Shop, "The shop is open!"),
             };
         case OpenGate:
             return {
                 Press("Gate.Summon1", "Here are 5 gems: see what the gate sends us!"),
-                Open(MenuTab::Hero, "Let me try that on!"),
+                Open(MenuTab::Hero, "Does it beat what I'm wearing?"),
                 Press("Hero.EquipBest", "One tap dresses me in the best we have."),
                 Watch(0.5f),
             };
@@ -200,10 +200,10 @@ Steps Script::Lesson() const {
             };
         case GameplayGuardianMode:
             return {
-                Watch(1.5f),
-                Do(&TutorialPhase::TimeSlow),
+                Watch(4),
+                Do(&TutorialPhase::TimeSlow).If(IsFighting),
                 Say("A guardian's wounds never heal, so even a lost fight brings us closer."),
-                Show("Skill.Hero", "Cast every skill as soon as it lights up!"),
+                Show("Skill.Hero", "Cast every skill as soon as it lights up!").If(IsFighting),
             };
         case FinishGuardianMode:
             return {
