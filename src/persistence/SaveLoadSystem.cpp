@@ -1,5 +1,6 @@
 #include "persistence/SaveLoadSystem.h"
 
+#include "data/GuardianPlayerData.h"
 #include "persistence/CloudSaveSystem.h"
 #include "persistence/FileDataService.h"
 #include "platform/Services.h"
@@ -10,6 +11,16 @@ namespace fs = std::filesystem;
 using Platform::FileResult;
 using Platform::Files;
 using Platform::Services;
+
+namespace {
+
+/// A guardian's wounds are saved at every hit, and waiting for the disk each time would cost frames. Its defeat waits.
+bool IsMidFight(const Data::ISaveable& data) {
+    const auto* guardian = dynamic_cast<const Data::GuardianPlayerData*>(&data);
+    return guardian && guardian->damageProgress > 0;
+}
+
+}  // namespace
 
 void SaveLoadSystem::OnCreated() {
     PersistentSingleton::OnCreated();
@@ -33,7 +44,8 @@ void SaveLoadSystem::Write(const Data::ISaveable& data) {
     const fs::path path = PathOf(data.TypeName(), data.Id());
     if (unreadable.contains(path)) return;
 
-    const FileResult result = Services::Get().files.Write(path, serializer.Serialize(&data));
+    const Files files = IsMidFight(data) ? Files(false) : Services::Get().files;
+    const FileResult result = files.Write(path, serializer.Serialize(&data));
     if (!result.Failed()) {
         failing.erase(path);
     } else if (failing.insert(path).second) {
