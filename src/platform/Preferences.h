@@ -17,7 +17,7 @@ class Preferences {
 public:
     /// A damaged file is set aside. One that cannot be read is left alone, and this run's changes are not kept.
     Preferences(std::filesystem::path path, Files files, LogFile& log);
-    ~Preferences() { Save(); }
+    ~Preferences() { Save(); }  // NOLINT(bugprone-exception-escape): only running out of memory throws.
 
     bool HasKey(std::string_view key) const { return values.contains(key); }
     int GetInt(std::string_view key, int fallback = 0) const;
