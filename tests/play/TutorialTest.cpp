@@ -1,5 +1,6 @@
 #include <set>
 
+#include "bot/Bot.h"
 #include "gameplay/run/GameManager.h"
 #include "gameplay/units/HitableObject.h"
 #include "managers/SceneLoadManager.h"
@@ -15,7 +16,7 @@ using nlohmann::json;
 using enum TutorialPhaseType;
 using Tutorial::kPastTutorial;
 
-/// Follows the tutorial by touch. The fights between its phases are settled by decree, whatever the balance.
+/// `FollowTo` taps through the tutorial, and settles the fights between its phases by decree, whatever the balance.
 class TutorialTest : public GameTest {
 protected:
     static GameManager& Game() { return GameManager::Instance(); }
@@ -72,6 +73,16 @@ protected:
 
     int guardianFightsToLose = 0;
 };
+
+TEST_F(TutorialTest, ANewPlayerFightsThroughToTheEnd) {
+    std::filesystem::remove(profile.Path() / "preferences.json");
+    Launch();
+    Tools::Bot bot(*driver);
+    ASSERT_TRUE(bot.PlayUntil([] { return Phase() == kPastTutorial; }, 3600)) << "Stuck in " << EnumName(Phase());
+    EXPECT_EQ(profile.Preference("TutorialPhaseType"), 16);
+    EXPECT_EQ(profile.Events("end_tutorial_screen").size(), 16u);
+    ExpectFreeToPlay();
+}
 
 TEST_F(TutorialTest, EveryGrantPaysForItsLessonAndEveryTapDoesWhatItShows) {
     profile.SetPreference("TutorialPhaseType", 0);
