@@ -331,6 +331,53 @@ TEST_F(FightTest, EveryEnemyComesAndStrikesAtTwiceItsCooldownWithTheStagesStreng
     }
 }
 
+TEST_F(FightTest, AnArchersLegsWalkForAsLongAsItMovesThoughItShoots) {
+    Begin();
+    const Enemy& archer = Send("ArcherRange", 5);
+    const Animator& legs = *archer.rig->PartAnimator();
+    driver->Wait(1);
+    EXPECT_EQ(archer.anim->State(), "Attack");
+    const auto swings = [&] { return driver->WaitFor([&] { return archer.rig->Part("LegFront").Angle() > 15; }, 1); };
+    EXPECT_TRUE(swings());
+    driver->Wait(8);
+    EXPECT_EQ(legs.State(), "Stand");
+    EXPECT_FALSE(swings());
+}
+
+TEST_F(FightTest, StumpsHoldThePartyUpUntilTheLastOfThemFalls) {
+    Begin();
+    Players& pig = Field("Pig");
+    pig.hitableObject->SetHealth(kSturdy);
+    Hero().isStop = false;
+    const Enemy &first = Dummy(10, "StumpSentry"), &second = Dummy(10.2f, "StumpSentry");
+    driver->Wait(12);
+    Inspect("stumps");
+    EXPECT_GT(Wounds(first) + Wounds(second), 0);
+    first.hitableObject->Dead();
+    driver->Wait(6);
+    EXPECT_GT(X(second), X(pig) + 1.5f);
+
+    const float heldAt = X(Hero());
+    second.hitableObject->Dead();
+    driver->Wait(1);
+    EXPECT_GT(X(Hero()), heldAt + 2);
+}
+
+TEST_F(FightTest, NumbersThatPopTogetherStandApart) {
+    Begin();
+    const Enemy& foe = Dummy(4);
+    for (int hit = 0; hit < 6; ++hit) foe.hitableObject->GetDamage(123);
+    driver->Wait(0.25f);
+    Inspect("numbers");
+    std::vector<Rect> taken;
+    for (const auto& number : World::Get().FindAll<TextPopOut>()) {
+        const Vec2 at = number->textPopOut->Object().Position();
+        for (const Rect& other : taken) EXPECT_FALSE(other.Contains(at));
+        taken.push_back(Rect::Around(at, {2, 1}));
+    }
+    EXPECT_EQ(taken.size(), 6);
+}
+
 TEST_F(FightTest, AnEnemyHopsOnlyBehindOneOfItsOwnLane) {
     Begin();
     Enemy &front = Send("Ghoul", 2), &behind = Send("Ghoul", 4);

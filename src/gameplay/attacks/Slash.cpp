@@ -17,8 +17,8 @@ void Slash::SlashAction(float givenDamage, Side attackerSide, Players& player) {
         if (const float chance = player.GetBonusStat(BonusStatType::KnockbackChance); chance > 1)
             knockBackChance = chance / 100;
         damage = player.RollBlow().damage;
-        if (arc) arc->settings.sprite = player.ShotSprite();
     }
+    if (arc) arc->settings.sprite = player.IsHero() ? Sprite("fx/slash") : player.ShotSprite();
     side = attackerSide;
     collider->SetEnabled(true);
     Tween::DelayedCall(*this, arc ? arc->settings.duration : 0.1f, [this] { Object().SetActive(false); });

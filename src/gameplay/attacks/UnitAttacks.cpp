@@ -25,7 +25,9 @@ float UnitAttack::GetRotationZToTarget(const SceneObject& target) const {
 
 void UnitAttack::Launch() { ShootStraight(GetRotationZToTarget(*player->target)); }
 
-Bullet* UnitAttack::TakeShot() const { return GameManager::Instance().Spawn<Bullet>(shotName, shootPoint->Position()); }
+Bullet* UnitAttack::TakeShot() const {
+    return GameManager::Instance().Spawn<Bullet>(ShotName(), shootPoint->Position());
+}
 
 void UnitAttack::ShootStraight(float degrees) const {
     if (Bullet* shot = TakeShot()) shot->Shoot(degrees, *player, player->side);
@@ -42,7 +44,7 @@ void MonkeyAttack::Launch() {
 void MonkeyAttack::WarnOfNoTarget() const { Log::Warning("No target found for Monkey Attack."); }
 
 void MeleeAttack::Launch() {
-    if (auto* slash = GameManager::Instance().Spawn<Slash>(shotName, Object().Position() + Vec2{1, 0.5f}))
+    if (auto* slash = GameManager::Instance().Spawn<Slash>(ShotName(), Object().Position() + Vec2{1, 0.5f}))
         slash->SlashAction(player->GetTotalDamage(), player->side, *player);
 }
 

@@ -12,8 +12,8 @@ class Bullet;
 /// The shape of all nine attacks: take something from the pool where the weapon is, and launch it at the unit's target.
 class UnitAttack : public Component, public IAttack {
 public:
-    /// The pool's name for what it launches.
-    std::string shotName;
+    /// What it launches, unless the attack has a shot of its own.
+    SpawnableObject spawnableObject = SpawnableObject::None;
     Ref<SceneObject> shootPoint;
 
     void SetPlayer(Players& owner) override { player = owner; }
@@ -22,6 +22,8 @@ public:
     float GetRotationZToTarget(const SceneObject& target) const;
 
 protected:
+    /// The pool's name for what it launches.
+    virtual std::string ShotName() const { return EnumName(spawnableObject); }
     /// One straight shot, unless the attack has a way of its own. There is a target.
     virtual void Launch();
     virtual void WarnOfNoTarget() const {}
@@ -34,13 +36,22 @@ protected:
 };
 
 // The Rat's knife, the Rabbit's crescent and the Dog's bolt simply fly at the target.
-using RatAttack = UnitAttack;
-using RabbitAttack = UnitAttack;
-using DogAttack = UnitAttack;
+class RatAttack : public UnitAttack {
+    std::string ShotName() const override { return "RatBullet"; }
+};
+
+class RabbitAttack : public UnitAttack {
+    std::string ShotName() const override { return "RabbitBullet"; }
+};
+
+class DogAttack : public UnitAttack {
+    std::string ShotName() const override { return "DogBullet"; }
+};
 
 /// The hero's flying slash. A finger held on the field steers it.
 class MonkeyAttack : public UnitAttack {
 protected:
+    std::string ShotName() const override { return "MonkeySlash"; }
     void Launch() override;
     void WarnOfNoTarget() const override;
 };
@@ -51,12 +62,13 @@ protected:
     void Launch() override;
 };
 
-using PigAttack = MeleeAttack;
-using OxAttack = MeleeAttack;
+class PigAttack : public MeleeAttack {};
+class OxAttack : public MeleeAttack {};
 
 /// A volley of lobbed arrows, each weaker than the one before.
 class RoosterAttack : public UnitAttack {
 protected:
+    std::string ShotName() const override { return "BulletRooster"; }
     void Launch() override { Start(Volley()); }
     void WarnOfNoTarget() const override;
 
@@ -69,7 +81,6 @@ class DragonAttack : public UnitAttack {
 public:
     /// From 0 to 1.
     void SetChanceDoubleAttack(float chance) { chanceDoubleAttack = chance; }
-    float GetChanceDoubleAttack() const { return chanceDoubleAttack; }
 
     void OnDisabled() override { chanceDoubleAttack = 0; }
 
@@ -88,7 +99,6 @@ private:
 class SnakeAttack : public UnitAttack {
 public:
     void SetBulletCount(int count);
-    int GetBulletCount() const { return bulletCount; }
 
     void OnDisabled() override { bulletCount = kDefaultBulletCount; }
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
-#include "engine/Engine.h"
+#include "gameplay/effects/TextCrowd.h"
 
 namespace Brindlecove::Engine {
 class Label;
@@ -14,6 +15,8 @@ namespace Brindlecove::Gameplay {
 class TextPopOut : public Component {
 public:
     Ref<Label> textPopOut;
+    /// Shared by all of a field, so that they keep out of each other's way.
+    std::shared_ptr<TextCrowd> crowd;
     float jumpHeight = 2, floatDownOffset = 1, scalePop = 1;
 
     /// Takes one from the pool and shows it.

@@ -9,7 +9,6 @@ void AutoJumpIfBlocked::OnEnabled() {
     enemy->moveableObject->OnMove.Listen(*this, &AutoJumpIfBlocked::AutoJump);
 }
 
-// The walker only calls this with its feet on the ground.
 void AutoJumpIfBlocked::AutoJump() {
     MoveableObject& walker = *enemy->moveableObject;
     if (Time().now - lastJumpTime <= jumpCooldown || walker.IsTouchingPlayer()) return;

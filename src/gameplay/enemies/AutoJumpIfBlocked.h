@@ -13,12 +13,13 @@ public:
 
     Event<> OnLand;
 
+    /// For each step that the walker takes on the ground.
+    void AutoJump();
+
     void OnEnabled() override;
     void OnFrame() override;
 
 private:
-    void AutoJump();
-
     Ref<Enemy> enemy;
     double lastJumpTime = 0;
     bool wasGroundedLastFrame = false;

@@ -3,6 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "gameplay/enemies/Enemy.h"
 #include "gameplay/run/GameManager.h"
+#include "gameplay/units/FoeOf.h"
 
 namespace Brindlecove::Gameplay {
 
@@ -19,8 +20,7 @@ void DamageDealer::GiveSingleDamage(HitableObject* target, float damageDeal, Sid
 
 void DamageDealer::GiveDamage(float damageDeal, Side mySide) {
     for (const Collider* collider : Physics::Get().OverlapCircle(Object().Position(), radius, hitMask))
-        if (auto* target = collider->Object().Get<HitableObject>(); target && target->side != mySide)
-            GiveSingleDamage(target, damageDeal, mySide);
+        if (HitableObject* target = FoeOf(mySide, collider->Object())) GiveSingleDamage(target, damageDeal, mySide);
 }
 
 }  // namespace Brindlecove::Gameplay

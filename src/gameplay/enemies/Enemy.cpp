@@ -6,6 +6,7 @@
 #include "gameplay/enemies/EnemyAttacks.h"
 #include "gameplay/run/BattleLayers.h"
 #include "gameplay/run/GameManager.h"
+#include "gameplay/units/FoeOf.h"
 #include "gameplay/units/NearestSoFar.h"
 #include "gameplay/units/Players.h"
 #include "managers/AudioManager.h"
@@ -94,11 +95,14 @@ float Enemy::GetStat(StatType statType) const {
 }
 
 void Enemy::OnFrame() {
-    const bool helpless = isStunned || isKnockback;
-    anim->SetBool("isAttack", target && !helpless);
-    anim->SetFloat("speed", helpless ? 0 : 1);
-    if (!helpless) HandleAttack();
+    AnimAttack();
+    AnimMove();
+    if (!IsHelpless()) HandleAttack();
 }
+
+void Enemy::AnimAttack() { anim->SetBool("isAttack", target && !IsHelpless()); }
+
+void Enemy::AnimMove() { anim->SetFloat("speed", IsHelpless() ? 0 : 1); }
 
 void Enemy::HandleAttack() {
     attackTimer += Time().delta;
@@ -107,7 +111,7 @@ void Enemy::HandleAttack() {
     attackTimer = 0;
 
     // One swing to each attack, so that the next blow is seen to fall as it lands.
-    anim->SetBool("isAttack", true);
+    AnimAttack();
     anim->SetFloat("attackSpeed", anim->ClipLength("Attack") / std::max(GetAttackCooldown(), 0.1f));
     anim->Play("Attack", kStrikePhase);
     attack->Attack();
@@ -117,8 +121,7 @@ SceneObject* Enemy::FindNearestFoe() const {
     const Vec2 from = Object().Position();
     NearestSoFar nearest(from);
     for (Collider* collider : Physics::Get().OverlapCircle(from, characterStats.range, MaskOf(Layer::Player)))
-        if (const auto* hitable = collider->Object().Get<HitableObject>(); hitable && hitable->side != side)
-            nearest.Consider(collider->Object());
+        if (FoeOf(side, collider->Object())) nearest.Consider(collider->Object());
     return nearest.found;
 }
 

@@ -58,6 +58,9 @@ public:
 protected:
     Tween GetHitEffect() override;
     void DeadState() override;
+    virtual void HandleAttack();
+    virtual void AnimMove();
+    virtual void AnimAttack();
     /// The nearest of the other side in range.
     SceneObject* FindNearestFoe() const;
 
@@ -65,8 +68,8 @@ protected:
     float attackTimer = 0;
 
 private:
+    bool IsHelpless() const { return isStunned || isKnockback; }
     void SetLayer();
-    void HandleAttack();
     Routine Knockback(float duration);
     Routine Stun(float duration);
     Routine Airborne(float duration);

@@ -16,6 +16,8 @@ protected:
     Ref<Enemy> enemy;
 };
 
+class AttackManagerEnemy {};
+
 /// A blow that never misses its target.
 class EnemyBasicAttack : public IAttackEnemy {
 public:

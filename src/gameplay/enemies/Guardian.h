@@ -28,17 +28,24 @@ public:
     /// Takes a living guardian off the field, without a death.
     void DestroyMe();
 
+    /// With one in range, it tosses for its next attack.
+    void FindTarget();
+    /// One frame of the barrage.
+    void HandleAttack0();
+    /// The sally: up to its target, a strike, and back.
+    virtual Routine StartSecondAttack();
+
     void OnCreated() override;
     void OnFirstFrame() override;
     void OnFrame() override;
 
 protected:
     void DeadState() override;
+    // Its attacks pick their own clips.
+    void AnimMove() override {}
+    void AnimAttack() override {}
 
 private:
-    void FindTarget();
-    void HandleAttack0();
-    Routine StartSecondAttack();
     Routine WalkTo(float x);
 
     BossState state = BossState::Idle;

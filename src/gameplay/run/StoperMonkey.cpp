@@ -7,8 +7,9 @@ namespace Brindlecove::Gameplay {
 void StoperMonkey::OnTriggerEnter(SceneObject& other) {
     Players* unit = other.Get<Players>();
     if (!unit || !unit->IsHero()) return;
+    Release();
     held = unit;
-    held->isStop = true;
+    held->EnterStopZone();
 }
 
 void StoperMonkey::OnTriggerExit(SceneObject& other) {
@@ -16,7 +17,7 @@ void StoperMonkey::OnTriggerExit(SceneObject& other) {
 }
 
 void StoperMonkey::Release() {
-    if (held) held->isStop = false;
+    if (held) held->LeaveStopZone();
     held = nullptr;
 }
 

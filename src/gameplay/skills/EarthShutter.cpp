@@ -10,7 +10,7 @@ namespace Brindlecove::Gameplay {
 
 namespace {
 
-constexpr float kEarthquakeStun = 0.5f, kReductionSeconds = 5;
+constexpr float kReductionSeconds = 5;
 
 bool IsLucky(float chance) { return chance > 0 && Random::Chance(chance); }
 
@@ -32,15 +32,15 @@ void EarthShutter::ShakeGround() const {
     battle.ShakeCamera(isEarthquake ? 5 : 0.5f, 1);
     if (!isEarthquake) return;
     for (const auto& enemy : battle.enemyList)
-        if (enemy) enemy->ApplyStun(kEarthquakeStun);
+        if (enemy) enemy->ApplyStun(Duration());
 }
 
 void EarthShutter::Evolve(int indexAbility, float value) {
     switch (indexAbility) {
-        case 0: traits.earthquakeChance = value / 100; break;
-        case 1: traits.tripleDamageChance = value / 100; break;
-        case 2: traits.damageReduction = value / 100; break;
-        case 3: traits.multiplierDamageIncrease += value / 100; break;
+        case 0: SetEarthquakeChance(value / 100); break;
+        case 1: SetTripleDamageChance(value / 100); break;
+        case 2: SetReduction(value / 100); break;
+        case 3: AddDamageIncreaseMultiplier(value / 100); break;
         default: break;
     }
 }

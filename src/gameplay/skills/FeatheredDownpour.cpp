@@ -1,6 +1,7 @@
 #include "gameplay/skills/FeatheredDownpour.h"
 
 #include "gameplay/run/GameManager.h"
+#include "gameplay/skills/RoosterSkill.h"
 #include "gameplay/units/Players.h"
 
 namespace Brindlecove::Gameplay {
@@ -14,15 +15,15 @@ void FeatheredDownpour::UseSkill() {
 void FeatheredDownpour::Pour() const {
     const Vec2 sky = player->GetTarget()->Position() + Vec2{0, RoosterSkill::kHeight};
     if (auto* rain = GameManager::Instance().Spawn<RoosterSkill>("RoosterSkill", sky))
-        rain->StartRain(traits.rain, PowerFromDamage());
+        rain->SetPlayer(*player, Radius(), Speed(), traits.isPiercing, PowerFromDamage());
 }
 
 void FeatheredDownpour::Evolve(int indexAbility, float value) {
     switch (indexAbility) {
-        case 0: traits.rain.radius = value; break;
-        case 1: traits.rain.speed = 2; break;
-        case 2: traits.rain.isPiercing = true; break;
-        case 3: traits.twiceChance = value / 100; break;
+        case 0: SetRadius(value); break;
+        case 1: SetSpeed(2); break;
+        case 2: SetIsPiercing(true); break;
+        case 3: SetTwiceChance(value / 100); break;
         default: break;
     }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "gameplay/skills/BuddySkill.h"
-#include "gameplay/skills/RoosterSkill.h"
 
 namespace Brindlecove::Gameplay {
 
@@ -11,14 +10,27 @@ public:
     void UseSkill() override;
     void Evolve(int indexAbility, float value) override;
 
+    void SetRadius(float value) { traits.radius = value; }
+    void SetSpeed(float value) { traits.speed = value; }
+    void SetIsPiercing(bool value) { traits.isPiercing = value; }
+    void SetTwiceChance(float chance) { traits.twiceChance = chance; }
+    /// Widens the rain.
+    void SetKnockbackMultiplier(float value) { traits.multKnockback = value; }
+    /// Hastens the rain.
+    void SetDurationMultiplier(float value) { traits.multDuration = value; }
+
+    float Radius() const { return traits.radius * traits.multKnockback; }
+    float Speed() const { return traits.speed * traits.multDuration; }
+
     void OnDisabled() override { traits = {}; }
 
 private:
     void Pour() const;
 
     struct Traits {
-        RoosterSkill::Rain rain;
-        float twiceChance = 0.2f;
+        float radius = 2, speed = 1, twiceChance = 0.2f;
+        float multKnockback = 1, multDuration = 1;
+        bool isPiercing = false;
     } traits;
 };
 

@@ -12,12 +12,14 @@ void FrostBreath::UseSkill() {
         aura->StartFrost(*player, damage, traits.damageReduction, traits.slowMove);
 }
 
+void FrostBreath::SetChanceDoubleAttack(float chance) { Object().Get<DragonAttack>()->SetChanceDoubleAttack(chance); }
+
 void FrostBreath::Evolve(int indexAbility, float value) {
     switch (indexAbility) {
-        case 0: Object().Get<DragonAttack>()->SetChanceDoubleAttack(value / 100); break;
-        case 1: traits.damageReduction = true; break;
-        case 2: traits.slowMove = value; break;
-        case 3: traits.isDamage50PercentFromMMaxHP = true; break;
+        case 0: SetChanceDoubleAttack(value / 100); break;
+        case 1: SetDamageReduction(true); break;
+        case 2: SetSlowMove(value); break;
+        case 3: SetIsDamage50PercentFromMMaxHP(true); break;
         default: break;
     }
 }

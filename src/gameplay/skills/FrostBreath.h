@@ -10,11 +10,16 @@ public:
     void UseSkill() override;
     void Evolve(int indexAbility, float value) override;
 
+    /// From 0 to 1, for the Dragon's plain attack.
+    void SetChanceDoubleAttack(float chance);
+    void SetDamageReduction(bool value) { traits.damageReduction = value; }
+    void SetSlowMove(float percent) { traits.slowMove = percent; }
+    void SetIsDamage50PercentFromMMaxHP(bool value) { traits.isDamage50PercentFromMMaxHP = value; }
+
     void OnDisabled() override { traits = {}; }
 
 private:
     struct Traits {
-        /// Percent.
         float slowMove = 50;
         bool damageReduction = false, isDamage50PercentFromMMaxHP = false;
     } traits;

@@ -2,8 +2,8 @@
 
 #include "engine/physics/Physics.h"
 #include "gameplay/run/BattleLayers.h"
-#include "gameplay/skills/FoeOf.h"
 #include "gameplay/units/Fighter.h"
+#include "gameplay/units/FoeOf.h"
 
 namespace Brindlecove::Gameplay {
 

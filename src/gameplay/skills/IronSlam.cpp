@@ -8,7 +8,7 @@ namespace Brindlecove::Gameplay {
 void IronSlam::UseSkill() {
     IronMaul::Drop(*player, {.damage = Damage(),
                              .knockback = Knockback(),
-                             .duration = duration,
+                             .duration = Duration(),
                              .stunDuration = StunDuration(),
                              .skillVampChance = traits.skillVampChance,
                              .isTwice = traits.isTwice});
@@ -16,10 +16,10 @@ void IronSlam::UseSkill() {
 
 void IronSlam::Evolve(int indexAbility, float value) {
     switch (indexAbility) {
-        case 0: traits.isTwice = true; break;
-        case 1: traits.multStunDuration += StunDuration() + value; break;
-        case 2: traits.multKnockback += value; break;
-        case 3: traits.skillVampChance += value / 100; break;
+        case 0: SetIsTwice(true); break;
+        case 1: AddMulStunDuration(StunDuration() + value); break;
+        case 2: AddMulKnockback(value); break;
+        case 3: AddSkillVampChance(value / 100); break;
         default: break;
     }
 }

@@ -14,8 +14,15 @@ public:
     void UseSkill() override;
     void Evolve(int indexAbility, float value) override;
 
+    void SetIsTwice(bool value) { traits.isTwice = value; }
+    void AddMulDuration(float amount) { traits.multDuration += amount; }
+    void AddMulStunDuration(float amount) { traits.multStunDuration += amount; }
+    void AddMulKnockback(float amount) { traits.multKnockback += amount; }
+    void AddSkillVampChance(float amount) { traits.skillVampChance += amount; }
+
     float Damage() const { return PowerFromHealth(); }
     float Knockback() const { return traits.multKnockback; }
+    float Duration() const { return duration * traits.multDuration; }
     float StunDuration() const { return kStunDuration * traits.multStunDuration; }
 
     void OnDisabled() override;
@@ -24,7 +31,7 @@ private:
     static constexpr float kStunDuration = 1;
 
     struct Traits {
-        float multKnockback = 1, multStunDuration = 1;
+        float multKnockback = 1, multDuration = 1, multStunDuration = 1;
         bool isTwice = false;
         float skillVampChance = 0;
     } traits;

@@ -18,9 +18,7 @@ constexpr float kBonusPerGift = 0.2f;
 }  // namespace
 
 void LoyalResurgence::OnEnabled() {
-    GameManager& battle = GameManager::Instance();
-    battle.OnGameStart.Listen(*this, [] { SetHealthRevivePercentage(); });
-    battle.OnUse10Chi.Listen(*this, &LoyalResurgence::TriggerLoyalResurgenceAfter10ChiUsed);
+    GameManager::Instance().OnGameStart.Listen(*this, [] { OfferBestReviveShare(); });
 }
 
 void LoyalResurgence::OnDisabled() {
@@ -30,18 +28,24 @@ void LoyalResurgence::OnDisabled() {
 
 void LoyalResurgence::Evolve(int indexAbility, float value) {
     switch (indexAbility) {
-        case 0:
-            traits.reviveShare = value / 100;
-            SetHealthRevivePercentage();
-            break;
-        case 1: traits.chanceMoreChi = value / 100; break;
-        case 2: traits.isAdd5PercentDamageToAllies = true; break;
-        case 3: traits.answersTenChi = true; break;
+        case 0: SetHealthRevivePercentage(value / 100); break;
+        case 1: SetChanceMoreChi(value / 100); break;
+        case 2: SetAdd5PercentDamageToAllies(true); break;
+        case 3: SubsEventTriggerLoyalResurgenceAfter10ChiUsed(); break;
         default: break;
     }
 }
 
-void LoyalResurgence::SetHealthRevivePercentage() {
+void LoyalResurgence::SubsEventTriggerLoyalResurgenceAfter10ChiUsed() {
+    GameManager::Instance().OnUse10Chi.Listen(*this, &LoyalResurgence::TriggerLoyalResurgenceAfter10ChiUsed);
+}
+
+void LoyalResurgence::SetHealthRevivePercentage(float share) {
+    traits.reviveShare = share;
+    OfferBestReviveShare();
+}
+
+void LoyalResurgence::OfferBestReviveShare() {
     float best = 0;
     for (const auto& ally : Party())
         if (const auto* dog = ally->Object().Get<LoyalResurgence>()) best = std::max(best, dog->traits.reviveShare);
@@ -85,7 +89,7 @@ void LoyalResurgence::Regenerate() {
     counterTimer = GetHealingTime();
 }
 
-void LoyalResurgence::Add5PercentDamageToAllies() const {
+void LoyalResurgence::Add5PercentDamageToAllies() {
     for (const auto& ally : Party()) SetBuffDebuff::Take().SetBuff(*ally, StatType::BaseATK, 5, 1, true);
 }
 

@@ -13,6 +13,17 @@ public:
     void UseSkill() override {}
     void Evolve(int indexAbility, float value) override;
 
+    // The share and the chance run from 0 to 1.
+    void SetHealthRevivePercentage(float share);
+    void SetChanceMoreChi(float chance) { traits.chanceMoreChi = chance; }
+    void SetAdd5PercentDamageToAllies(bool value) { traits.isAdd5PercentDamageToAllies = value; }
+    /// From now until he leaves the field, every tenth Chi that is spent brings a gift.
+    void SubsEventTriggerLoyalResurgenceAfter10ChiUsed();
+
+    /// Cuts the countdown short.
+    void TriggerLoyalResurgenceAfter10ChiUsed() { isDue = true; }
+    static void Add5PercentDamageToAllies();
+
     /// Seconds from one gift to the next.
     float GetHealingTime() const;
 
@@ -22,18 +33,15 @@ public:
     void OnDisabled() override;
 
 private:
-    void TriggerLoyalResurgenceAfter10ChiUsed() { isDue = isDue || traits.answersTenChi; }
     /// Runs the countdown on, and answers whether it has just ended.
     bool CountDown();
     void Regenerate();
-    void Add5PercentDamageToAllies() const;
     /// Tells the battle the best share that any fielded Dog has learnt, so that none outlasts its Dog.
-    static void SetHealthRevivePercentage();
+    static void OfferBestReviveShare();
 
-    /// The share and the chance run from 0 to 1.
     struct Traits {
         float reviveShare = 0, chanceMoreChi = 0;
-        bool isAdd5PercentDamageToAllies = false, answersTenChi = false;
+        bool isAdd5PercentDamageToAllies = false;
     } traits;
 
     float counterTimer = 0;

@@ -41,7 +41,7 @@ void LunarBlessing::HealParty(float amount) {
 
 Routine LunarBlessing::Heal() {
     GameManager::Instance().SpawnObject("LunarBlessingEffect", Object().Position());
-    const bool isDoubled = traits.chanceDoubleHealing > 0 && Random::Chance(traits.chanceDoubleHealing / 100);
+    const bool isDoubled = GetChanceDoubleHealing() > 0 && Random::Chance(GetChanceDoubleHealing());
     HealParty(GetHealTotal() * (isDoubled ? 2 : 1));
     co_await Seconds(1);
 
@@ -63,12 +63,14 @@ Routine LunarBlessing::DoubleDamage() {
     player->multDamage -= std::exchange(lentDamage, 0);
 }
 
+void LunarBlessing::SetLifeSteal(float percent) { player->SetLifeSteal(percent); }
+
 void LunarBlessing::Evolve(int indexAbility, float value) {
     switch (indexAbility) {
-        case 0: player->SetLifeSteal(value); break;
-        case 1: traits.chanceDoubleHealing += value; break;
-        case 2: traits.isSetReduction = true; break;
-        case 3: traits.isDoubleDamage = true; break;
+        case 0: SetLifeSteal(value); break;
+        case 1: AddChanceDoubleHealing(value); break;
+        case 2: SetIsDamageReduction(true); break;
+        case 3: SetDoubleDamage(true); break;
         default: break;
     }
 }

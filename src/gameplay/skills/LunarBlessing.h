@@ -10,6 +10,13 @@ public:
     void UseSkill() override;
     void Evolve(int indexAbility, float value) override;
 
+    void SetLifeSteal(float percent);
+    void AddChanceDoubleHealing(float percent) { traits.chanceDoubleHealing += percent; }
+    /// From 0 to 1.
+    float GetChanceDoubleHealing() const { return traits.chanceDoubleHealing / 100; }
+    void SetIsDamageReduction(bool value) { traits.isSetReduction = value; }
+    void SetDoubleDamage(bool value) { traits.isDoubleDamage = value; }
+
     float GetHealTotal() const;
     /// Of one second.
     float GetHealOverTimeTotal() const;

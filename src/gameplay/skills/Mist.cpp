@@ -15,15 +15,19 @@ void Mist::UseSkill() {
 
     if (!traits.isAlliesGetExtraDamage) return;
     for (const auto& ally : Party())
-        if (ally != player) SetBuffDebuff::Take().SetBuff(*ally, StatType::BaseATK, 10, mist->duration, true);
+        if (ally != player) SetBuffDebuff::Take().SetBuff(*ally, StatType::BaseATK, 10, mist->GetDurationSkill(), true);
 }
+
+void Mist::SetVenomChance(float percent) { player->SetVenomChance(percent); }
+
+void Mist::SetIsShot2PoisanDart(int count) { Object().Get<SnakeAttack>()->SetBulletCount(count); }
 
 void Mist::Evolve(int indexAbility, float value) {
     switch (indexAbility) {
-        case 0: player->SetVenomChance(value); break;
-        case 1: traits.isAlliesGetExtraDamage = true; break;
-        case 2: traits.isExtra50PercentDamageToEnemy = true; break;
-        case 3: Object().Get<SnakeAttack>()->SetBulletCount(2); break;
+        case 0: SetVenomChance(value); break;
+        case 1: SetAlliesGetExtraDamage(true); break;
+        case 2: SetExtra50PercentDamageToEnemy(true); break;
+        case 3: SetIsShot2PoisanDart(2); break;
         default: break;
     }
 }

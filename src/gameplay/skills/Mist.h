@@ -10,6 +10,13 @@ public:
     void UseSkill() override;
     void Evolve(int indexAbility, float value) override;
 
+    // These two change the Snake's plain attack.
+    void SetVenomChance(float percent);
+    void SetIsShot2PoisanDart(int count);
+
+    void SetAlliesGetExtraDamage(bool value) { traits.isAlliesGetExtraDamage = value; }
+    void SetExtra50PercentDamageToEnemy(bool value) { traits.isExtra50PercentDamageToEnemy = value; }
+
     void OnDisabled() override { traits = {}; }
 
 private:

@@ -1,14 +1,11 @@
 #include "gameplay/skills/MonkeyClone.h"
 
-#include "data/Config.h"
 #include "engine/render/Camera.h"
 #include "gameplay/attacks/Slash.h"
 #include "gameplay/run/GameManager.h"
-#include "gameplay/skills/FoeOf.h"
+#include "gameplay/units/FoeOf.h"
 #include "gameplay/units/Players.h"
 #include "managers/AudioManager.h"
-#include "managers/HeroManager.h"
-#include "managers/StatHandler.h"
 
 namespace Brindlecove::Gameplay {
 
@@ -22,10 +19,7 @@ constexpr float kStrayDistance = 10;
 
 void MonkeyClone::SetPlayer(Players& pl) {
     player = pl;
-    const auto& config = Data::Config::Get();
-    const auto& gourd = Managers::HeroManager::Instance().Data().Slot(SlotType::Gourd);
-    baseATK = Managers::StatHandler::CalculateSlotStat(config.slotStats, config.rarityConfig, SlotType::Gourd,
-                                                       gourd.Level, gourd.Rarity);
+    baseATK = Players::WornStat(SlotType::Gourd);
     collider->SetEnabled(false);
     Tween::DelayedCall(*this, kArmingSeconds, [this] { collider->SetEnabled(true); });
 }

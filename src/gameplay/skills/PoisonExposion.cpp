@@ -15,7 +15,7 @@ void PoisonExposion::PoisonExplode(Side shooterSide, const Data::CharacterStat& 
 
     if (Random::Chance(players.GetVenomChance() / 100)) {
         GameManager::Instance().SpawnObject("PoisonExplosionSpecial", Object().Position());
-        for (const auto& foe : venom.Spread(side, duration))
+        for (const auto& foe : venom.Spread(side, GetAttackCooldownBuff(), duration))
             if (foe->reduction >= 0) foe->reduction -= 1;
     }
     OnExplosion();

@@ -14,6 +14,7 @@ public:
     Event<> OnExplosion;
 
     void PoisonExplode(HitableObject::Side side, const Data::CharacterStat& stats, Players& players);
+    static float GetAttackCooldownBuff() { return Venom::Strength(); }
 
 private:
     Venom venom;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/AudioAssets.h"
-#include "engine/Engine.h"
 #include "engine/particles/ParticleSystem.h"
+#include "gameplay/units/HitableObject.h"
 
 namespace Brindlecove::Gameplay {
 
@@ -12,21 +12,18 @@ public:
     /// How far above its target a rain begins.
     static constexpr float kHeight = 20;
 
-    struct Rain {
-        float radius = 2, speed = 1;
-        bool isPiercing = false;
-    };
-
     Ref<ParticleSystem> roosterParticleSystem;
     const Data::SfxClipSO* roosterSFX = nullptr;
 
-    void StartRain(const Rain& rain, float featherDamage);
+    /// Arms the rain for the Rooster that called it down.
+    void SetPlayer(const Players& rooster, float radius, float speed, bool isPiercing, float featherDamage);
 
     void OnEnabled() override { roosterParticleSystem->OnCollision.Listen(*this, &RoosterSkill::Hit); }
 
 private:
     void Hit(SceneObject& other) const;
 
+    Side side = Side::Player;
     float damage = 0;
 };
 

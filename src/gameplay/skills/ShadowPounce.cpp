@@ -33,15 +33,17 @@ void ShadowPounce::UseSkill() {
 
 void ShadowPounce::Evolve(int indexAbility, float value) {
     switch (indexAbility) {
-        case 0:
-            traits.damageKillIncrease = value;
-            ApplyEffectValue();
-            break;
-        case 1: traits.isStunAfterSkill = true; break;
-        case 2: traits.isHealAfterSkill = true; break;
-        case 3: traits.extraDuration += value; break;
+        case 0: SetDamageKillIncrease(value); break;
+        case 1: SetIsStunAfterSkill(true); break;
+        case 2: SetIsHealAfterSkill(true); break;
+        case 3: AddDuration(value); break;
         default: break;
     }
+}
+
+void ShadowPounce::SetDamageKillIncrease(float percent) {
+    traits.damageKillIncrease = percent;
+    ApplyEffectValue();
 }
 
 void ShadowPounce::IncreaseDamage() {
@@ -51,7 +53,7 @@ void ShadowPounce::IncreaseDamage() {
     ApplyEffectValue();
 }
 
-float ShadowPounce::DamageIncrease() const { return std::min(traits.damageKillIncrease * killCount, kMostKillBonus); }
+float ShadowPounce::DamageIncrease() const { return std::min(DamageKillIncrease() * killCount, kMostKillBonus); }
 
 void ShadowPounce::ApplyEffectValue() {
     if (auto* button = OwnButton()) button->SetTextValue(fmt::format("+{:.0f}%", DamageIncrease()));

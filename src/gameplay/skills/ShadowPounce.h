@@ -16,6 +16,13 @@ public:
     void UseSkill() override;
     void Evolve(int indexAbility, float value) override;
 
+    /// Percent for each kill.
+    void SetDamageKillIncrease(float percent);
+    float DamageKillIncrease() const { return traits.damageKillIncrease; }
+    void SetIsStunAfterSkill(bool value) { traits.isStunAfterSkill = value; }
+    void SetIsHealAfterSkill(bool value) { traits.isHealAfterSkill = value; }
+    void AddDuration(float seconds) { traits.extraDuration += seconds; }
+
     // Events of the skill's animation
     void SetCloneToTarget();
     void SpawnSmokeInClone();

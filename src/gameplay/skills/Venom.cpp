@@ -2,19 +2,19 @@
 
 #include "gameplay/enemies/Enemy.h"
 #include "gameplay/run/GameManager.h"
-#include "gameplay/skills/FoeOf.h"
 #include "gameplay/skills/SetBuffDebuff.h"
+#include "gameplay/units/FoeOf.h"
 #include "managers/BuddyManager.h"
 #include "managers/StatHandler.h"
 
 namespace Brindlecove::Gameplay {
 
-float Venom::GetAttackCooldownBuff() {
+float Venom::Strength() {
     const int level = Managers::BuddyManager::Instance().GetBuddyLevel(BuddyId::Snake);
     return Managers::StatHandler::GetTotalBuddyStat(BuddyId::Snake, level, BonusStatType::VenomEffect);
 }
 
-std::vector<Ref<HitableObject>> Venom::Spread(Side ownSide, float duration) {
+std::vector<Ref<HitableObject>> Venom::Spread(Side ownSide, float percent, float duration) {
     std::erase_if(buffedEnemies, [](Lifetime::Token life) { return !life.IsAlive(); });
 
     GameManager& battle = GameManager::Instance();
@@ -23,7 +23,7 @@ std::vector<Ref<HitableObject>> Venom::Spread(Side ownSide, float duration) {
         HitableObject* foe = enemy ? FoeOf(ownSide, enemy->Object()) : nullptr;
         if (!foe || std::ranges::count(buffedEnemies, foe->Object().WhileActive())) continue;
         buffedEnemies.push_back(foe->Object().WhileActive());
-        SetBuffDebuff::Take().SetBuff(*enemy, StatType::AttackCooldown, GetAttackCooldownBuff(), duration, true);
+        SetBuffDebuff::Take().SetBuff(*enemy, StatType::AttackCooldown, percent, duration, true);
         battle.SpawnObject("VenomMark", foe->Center());
         marked.push_back(foe);
     }

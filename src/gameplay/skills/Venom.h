@@ -7,16 +7,14 @@
 
 namespace Brindlecove::Gameplay {
 
-class Enemy;
-
 /// The Snake's venom, as one mist or one blast spreads it. It reaches every enemy on the field, and each only once.
 class Venom {
 public:
     /// By how many percent it lengthens the pause between an enemy's attacks.
-    static float GetAttackCooldownBuff();
+    static float Strength();
 
     /// Slows the attacks of all whom it has not marked yet, and answers who they are.
-    std::vector<Ref<HitableObject>> Spread(HitableObject::Side ownSide, float duration);
+    std::vector<Ref<HitableObject>> Spread(HitableObject::Side ownSide, float percent, float duration);
     void Forget() { buffedEnemies.clear(); }
 
 private:

@@ -64,7 +64,7 @@ Tween Fighter::Flash(float amount) {
 }
 
 void Fighter::SetFlash(float amount) {
-    for (const auto& renderer : allRenderers) renderer->flashAmount = amount;
+    for (const auto& renderer : allRenderers) renderer->flashAmount = amount * flashStrength;
 }
 
 void Fighter::FallApart(bool instant) const {

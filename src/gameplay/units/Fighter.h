@@ -31,6 +31,8 @@ public:
     Data::CharacterStat characterStats;
     Side side = Side::Player;
     Ref<Rig> rig;
+    /// How much of a hit's flash its figure shows.
+    float flashStrength = 1;
     Ref<HitableObject> hitableObject;
     /// The parts of its figure.
     std::vector<Ref<SpriteRenderer>> allRenderers;

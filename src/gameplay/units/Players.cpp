@@ -9,6 +9,7 @@
 #include "gameplay/run/BattleLayers.h"
 #include "gameplay/run/GameManager.h"
 #include "gameplay/skills/ISkill.h"
+#include "gameplay/units/FoeOf.h"
 #include "gameplay/units/NearestSoFar.h"
 #include "managers/AudioManager.h"
 #include "managers/BuddyGameplayManager.h"
@@ -24,15 +25,13 @@ namespace {
 
 const Data::HeroSlotData& Worn(SlotType slot) { return HeroManager::Instance().Data().Slot(slot); }
 
-float WornStat(SlotType slot) {
+}  // namespace
+
+float Players::WornStat(SlotType slot) {
     const auto& config = Data::Config::Get();
     return StatHandler::CalculateSlotStat(config.slotStats, config.rarityConfig, slot, Worn(slot).Level,
                                           Worn(slot).Rarity);
 }
-
-Sprite WornSprite(SlotType slot) { return Data::Config::Get().heroModel.GetSprite(slot, Worn(slot).Rarity); }
-
-}  // namespace
 
 BuddyId Players::StringToBuddyId(std::string_view characterName) {
     if (const auto id = ParseEnum<BuddyId>(characterName)) return *id;
@@ -58,17 +57,21 @@ void Players::SetStat() {
     characterStats = CharacterData().characterStats;
     hitableObject->SetHealth(GetTotalHP());
     projectileCount = GetBonusStat(BonusStatType::ProjectilePlus);
-    Dress();
+    if (!IsHero()) return SetWeaponSpriteRenderer();
+    UpdatePart(*weaponSpriteRenderer, SlotType::Rod);
+    UpdatePart(*hatSpriteRenderer, SlotType::Crown);
+    UpdatePart(*armorSpriteRenderer, SlotType::Body);
 }
 
-void Players::Dress() {
+void Players::UpdatePart(SpriteRenderer& part, SlotType slot) {
+    part.SetSprite(Data::Config::Get().heroModel.GetSprite(slot, Worn(slot).Rarity));
+}
+
+void Players::SetWeaponSpriteRenderer() {
     const Data::CharacterDataSO& data = CharacterData();
-    const auto wear = [this](SpriteRenderer& part, SlotType heroSlot, const Data::Sprites& buddyTiers) {
-        part.SetSprite(IsHero() ? WornSprite(heroSlot) : Data::PictureAt(buddyTiers, Tier() - 1));
-    };
-    wear(*weaponSpriteRenderer, SlotType::Rod, data.weaponGameplayIcon);
-    wear(*hatSpriteRenderer, SlotType::Crown, data.hatIcon);
-    wear(*armorSpriteRenderer, SlotType::Body, data.armorIcon);
+    weaponSpriteRenderer->SetSprite(Data::PictureAt(data.weaponGameplayIcon, Tier() - 1));
+    hatSpriteRenderer->SetSprite(Data::PictureAt(data.hatIcon, Tier() - 1));
+    armorSpriteRenderer->SetSprite(Data::PictureAt(data.armorIcon, Tier() - 1));
 }
 
 float Players::GetTotalDamage() const {
@@ -104,7 +107,7 @@ void Players::SetBuff(StatType statType, float value, bool isPercentage) {
 
 void Players::SetUpAtkLevel(int level) {
     atkLevel = level;
-    Dress();
+    if (!IsHero()) SetWeaponSpriteRenderer();
 }
 
 void Players::SetUpHpLevel(int level) {
@@ -157,6 +160,16 @@ void Players::ActivateSkill() {
     AudioManager::Instance().PlaySFX(skillSfx);
 }
 
+void Players::EnterStopZone() {
+    ++stopZones;
+    isStop = true;
+}
+
+void Players::LeaveStopZone() {
+    stopZones = std::max(stopZones - 1, 0);
+    isStop = stopZones > 0;
+}
+
 void Players::FadeTo(float alpha, float duration) {
     fade.Kill();
     fade = Tween::Fade(rig->Group(), alpha, duration);
@@ -195,8 +208,8 @@ SceneObject* Players::ChooseTarget() const {
     NearestSoFar stronghold(from), flyer(from), other(from);
     for (Collider* collider : Physics::Get().OverlapCircle(from, characterStats.range, kHitableLayers)) {
         SceneObject& object = collider->Object();
-        const auto* hitable = object.Get<HitableObject>();
-        if (!hitable || hitable->side == side) continue;
+        const auto* hitable = FoeOf(side, object);
+        if (!hitable) continue;
 
         const auto* enemy = object.Get<Enemy>();
         if (besieging && (hitable->isEnemyCamp || hitable->isBoss))
@@ -215,6 +228,7 @@ void Players::OnDisabled() {
     venomChance = 0;
     multHealth = 1;
     isStop = false;
+    stopZones = 0;
     fade.Kill();
     rig->Group().SetAlpha(1);
     Fighter::OnDisabled();

@@ -53,6 +53,8 @@ public:
     /// Which of its five looks it has earned, from 1.
     int Tier() const;
     Sprite ShotSprite() const;
+    /// What the hero's gear in that slot gives.
+    static float WornStat(SlotType slot);
 
     // Stats
 
@@ -102,6 +104,10 @@ public:
     void Attack();
     void ActivateSkill();
 
+    /// Zones may overlap, and he only walks on once he is out of them all.
+    void EnterStopZone();
+    void LeaveStopZone();
+
     void SetAllSpriteFadeOut(float duration) { FadeTo(0, duration); }
     void SetAllSpriteFadeIn(float duration) { FadeTo(1, duration); }
 
@@ -118,7 +124,8 @@ protected:
 
 private:
     SceneObject* ChooseTarget() const;
-    void Dress();
+    static void UpdatePart(SpriteRenderer& part, SlotType slot);
+    void SetWeaponSpriteRenderer();
     void FadeTo(float alpha, float duration);
 
     /// Percent: how often its poison blasts also leave venom.
@@ -126,6 +133,7 @@ private:
     float projectileCount = 0;
     /// What boosts have made of its health.
     float multHealth = 1;
+    int stopZones = 0;
     Tween fade;
 };
 

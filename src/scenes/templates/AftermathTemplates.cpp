@@ -24,8 +24,12 @@ Label& FieldText(SceneObject& parent, Vec2 room, float size, int sortingLayer) {
     return label;
 }
 
-void BuildText(SceneObject& object) {
-    object.Add<TextPopOut>().textPopOut = FieldText(object, {6, 1}, 0.68f, Sorting::Numbers);
+Template TextTemplate() {
+    return {"TextPopOut", [crowd = std::make_shared<TextCrowd>()](SceneObject& object) {
+                auto& text = object.Add<TextPopOut>();
+                text.textPopOut = FieldText(object, {6, 1}, 0.6f, Sorting::Numbers);
+                text.crowd = crowd;
+            }};
 }
 
 HealthBar& BuildBar(SceneObject& object, Vec2 size) {
@@ -128,7 +132,7 @@ PoolList AftermathTemplates() {
                                           .size = {0.35f, 0.55f},
                                           .otherColor = Palette::kGold};
     return {
-        {{"TextPopOut", BuildText}, 8},
+        {TextTemplate(), 8},
         {{"HealthBar",
           [](SceneObject& object) {
               BuildBar(object, {1.2f, 0.24f});

@@ -3,6 +3,7 @@
 #include "data/AudioAssets.h"
 #include "data/Config.h"
 #include "engine/physics/Collider.h"
+#include "gameplay/effects/Stride.h"
 #include "gameplay/enemies/AutoJumpIfBlocked.h"
 #include "gameplay/enemies/BlockerEnemy.h"
 #include "gameplay/enemies/EnemyAttacks.h"
@@ -36,8 +37,8 @@ const std::map<std::string, Physique> kPhysiques{
 };
 
 constexpr float kTallestWalker = 2.1f;
-/// From a guardian back to where the hero halts, which leaves room for the buddies before him.
-constexpr float kGuardianStandOff = 7;
+/// How far before a guardian and a stump the hero is halted, which leaves room for the buddies in front of him.
+constexpr float kGuardianStandOff = 6, kStumpStandOff = 4.4f;
 
 void Arm(Enemy& enemy, const std::string& rig) {
     enemy.anim = enemy.rig->BodyAnimator();
@@ -48,6 +49,14 @@ void Arm(Enemy& enemy, const std::string& rig) {
     auto& attack = enemy.Object().Add<EnemyRangAttack>();
     attack.attackPoint = enemy.rig->Part("Muzzle");
     attack.bulletName = ShotOf(rig);
+}
+
+/// Halts the party while its hero is inside, which is from `reach` before the owner's feet up to them.
+SceneObject& AddStopZone(SceneObject& owner, float reach) {
+    SceneObject& zone = Marker(owner, "Blocker", {-reach / 2, 0});
+    zone.Add<BoxCollider>(Vec2{reach, 8}).AsTrigger();
+    zone.Add<StoperMonkey>();
+    return zone;
 }
 
 void AddLegs(Enemy& enemy, const Physique& physique) {
@@ -63,6 +72,7 @@ void AddLegs(Enemy& enemy, const Physique& physique) {
     walker.groundLayer = MaskOf(Layer::Ground);
     walker.groundCheckPoint = object;
     walker.checkPos = Marker(object, "Front", {-physique.size.x / 2 - 0.1f, 0.8f});
+    if (Animator* legs = enemy.rig->PartAnimator()) object.Add<Stride>(*legs, physique.speed);
 
     if (physique.gait == Gait::Hops) {
         auto& hop = object.Add<AutoJumpIfBlocked>();
@@ -77,6 +87,7 @@ void AddLegs(Enemy& enemy, const Physique& physique) {
         sprout.delayAppear = 0.1f;
         sprout.yPosHide = -0.3f;
         object.Add<GroundPopUp>();
+        AddStopZone(object, kStumpStandOff);  // Nothing can push it, so the party would pass through.
     }
 }
 
@@ -106,6 +117,7 @@ void BuildGuardian(SceneObject& object, const Data::GuardianData& data) {
     auto& guardian = object.Add<Guardian>();
     guardian.characterStats = data.characterStats;
     guardian.weight = 50;
+    guardian.flashStrength = 0.25f;  // It is under fire all the time.
     guardian.shotTime = 6;
     guardian.sfxDead = Data::Sfx("guardian-death");
     guardian.skillSfx = Data::Sfx("guardian-shot");
@@ -115,10 +127,7 @@ void BuildGuardian(SceneObject& object, const Data::GuardianData& data) {
     object.layer = Layer::Enemy1;
     object.Add<BoxCollider>(Vec2{3.6f, 5.5f}, Vec2{0, 2.75f});
 
-    SceneObject& blocker = Marker(object, "Blocker", {-kGuardianStandOff, 0});
-    blocker.Add<BoxCollider>(Vec2{4}, Vec2{3, 2}).AsTrigger();
-    blocker.Add<StoperMonkey>();
-    guardian.blocker = blocker;
+    guardian.blocker = AddStopZone(object, kGuardianStandOff);
 }
 
 }  // namespace

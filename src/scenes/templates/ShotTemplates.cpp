@@ -42,23 +42,20 @@ void BuildSlash(SceneObject& object, Vec2 size, Vec2 offset) {
     object.Add<Slash>();
 }
 
-/// A melee blow, seen as an arc of that height sweeping forward.
-Systems::ObjectPoolItem Swing(std::string name, float height) {
-    return {{std::move(name), [=](SceneObject& object) {
-                 BuildSlash(object, {3, 2.6f}, {0.4f, 0.7f});
-                 Marker(object, "Arc", {0.4f, 0.6f})
-                     .Add<ParticleSystem>(ParticleSystem::Settings{.sprite = "fx/slash",
-                                                                   .duration = 0.25f,
-                                                                   .burst = 1,
-                                                                   .lifetime = 0.24f,
-                                                                   .speed = 4,
-                                                                   .direction = 0,
-                                                                   .drag = 3,
-                                                                   .size = height,
-                                                                   .endScale = 1.3f,
-                                                                   .angle = {-15, 5}})
-                     .sortingLayer = Sorting::Effects;
-             }}};
+/// A melee blow, seen as an arc sweeping forward.
+void BuildSwing(SceneObject& object) {
+    BuildSlash(object, {3, 2.6f}, {0.4f, 0.7f});
+    const ParticleSystem::Settings arc{.sprite = "fx/slash",
+                                       .duration = 0.25f,
+                                       .burst = 1,
+                                       .lifetime = 0.24f,
+                                       .speed = 4,
+                                       .direction = 0,
+                                       .drag = 3,
+                                       .size = 2.1f,
+                                       .endScale = 1.3f,
+                                       .angle = {-15, 5}};
+    Marker(object, "Arc", {0.4f, 0.6f}).Add<ParticleSystem>(arc).sortingLayer = Sorting::Effects;
 }
 
 }  // namespace
@@ -72,9 +69,7 @@ PoolList ShotTemplates() {
         BuddyShot("DogBullet", Flight::Straight),
         BuddyShot("BulletRooster", Flight::Lobbed),
         BuddyShot("DragonBullet", Flight::Lobbed),
-        Swing("Slash", 1.8f),
-        Swing("PigSlash", 2),
-        Swing("OxSlash", 2.4f),
+        {{"Slash", BuildSwing}, 3},
         // Larger than the hero's shot, so that what the shot touched is still inside it a step later.
         {{"SlashDamage", [](SceneObject& object) { BuildSlash(object, Vec2{1.3f}, {}); }}},
         {{"DamageDealer", [](SceneObject& object) { object.Add<DamageDealer>().hitMask = kHitableLayers; }}},

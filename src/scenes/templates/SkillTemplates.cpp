@@ -15,6 +15,7 @@ PoolList SkillTemplates() {
         {{"Dagger", BuildDagger}},
         {{"RoosterSkill", BuildFeatherRain}, 2},
         {{"FrostBall", BuildFrost}},
+        {{"ExplosionFire", BuildFireBurst}},
         {{"FireField", BuildFireField}, 2},
         {{"LunarBlessingEffect", BuildBlessing}},
         {{"PoisonDart", BuildMist}},

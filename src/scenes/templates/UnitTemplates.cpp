@@ -18,9 +18,9 @@ namespace {
 constexpr int kPartyOrder = 150;
 
 template <class Attack>
-void Arm(Players& unit, std::string shotName) {
+void Arm(Players& unit, SpawnableObject launched = SpawnableObject::None) {
     auto& attack = unit.Object().Add<Attack>();
-    attack.shotName = std::move(shotName);
+    attack.spawnableObject = launched;
     attack.shootPoint = unit.rig->Part("Muzzle");
 }
 
@@ -60,9 +60,9 @@ Players& BuildUnit(SceneObject& object, const std::string& name, Outfit outfit) 
 }
 
 template <class Attack>
-Systems::ObjectPoolItem Buddy(std::string name, std::string shotName) {
+Systems::ObjectPoolItem Buddy(std::string name, SpawnableObject launched = SpawnableObject::None) {
     return {{name, [=](SceneObject& object) {
-                 Arm<Attack>(BuildUnit(object, name, {"Weapon", "Hat", "Armor"}), shotName);
+                 Arm<Attack>(BuildUnit(object, name, {"Weapon", "Hat", "Armor"}), launched);
                  object.Get<Collider>()->Touchable();
                  object.Add<ContentSlot>();
              }}};
@@ -70,19 +70,17 @@ Systems::ObjectPoolItem Buddy(std::string name, std::string shotName) {
 
 }  // namespace
 
-void BuildMonkey(SceneObject& object) {
-    Arm<MonkeyAttack>(BuildUnit(object, "Monkey", {"Rod", "Crown", "Body"}), "MonkeySlash");
-}
+void BuildMonkey(SceneObject& object) { Arm<MonkeyAttack>(BuildUnit(object, "Monkey", {"Rod", "Crown", "Body"})); }
 
 PoolList BuddyTemplates() {
-    return {Buddy<PigAttack>("Pig", "PigSlash"),
-            Buddy<OxAttack>("Ox", "OxSlash"),
-            Buddy<RoosterAttack>("Rooster", "BulletRooster"),
-            Buddy<RatAttack>("Rat", "RatBullet"),
-            Buddy<DragonAttack>("Dragon", "DragonBullet"),
-            Buddy<SnakeAttack>("Snake", "SnakeBullet"),
-            Buddy<RabbitAttack>("Rabbit", "RabbitBullet"),
-            Buddy<DogAttack>("Dog", "DogBullet")};
+    return {Buddy<PigAttack>("Pig", SpawnableObject::Slash),
+            Buddy<OxAttack>("Ox", SpawnableObject::Slash),
+            Buddy<RoosterAttack>("Rooster"),
+            Buddy<RatAttack>("Rat"),
+            Buddy<DragonAttack>("Dragon", SpawnableObject::DragonBullet),
+            Buddy<SnakeAttack>("Snake", SpawnableObject::SnakeBullet),
+            Buddy<RabbitAttack>("Rabbit"),
+            Buddy<DogAttack>("Dog")};
 }
 
 }  // namespace Brindlecove::Scenes

@@ -1,3 +1,4 @@
+#include "gameplay/attacks/IAttack.h"
 #include "gameplay/skills/Arena.h"
 #include "gameplay/skills/FireField.h"
 #include "gameplay/skills/IronSlam.h"
@@ -174,6 +175,18 @@ TEST_F(SkillTest, AFrostAuraEndsWithItsDragonAndForgetsItsTargets) {
     Field(Dragon);
     Cast(6);
     EXPECT_EQ(Lost(enemy), 0);
+}
+
+TEST_F(SkillTest, TheDragonsShotBurstsWhereItSetsTheGroundAlight) {
+    Field(Dragon);
+    Dummy(5);
+    buddy->attack->Attack();
+    ASSERT_TRUE(driver->WaitFor([] { return Out("FireField") > 0; }, 2));
+    EXPECT_EQ(Out("ExplosionFire"), 1);
+    Wait(0.1f);
+    Inspect("fire-burst");
+    Wait(1);
+    EXPECT_EQ(Out("ExplosionFire"), 0);
 }
 
 TEST_F(SkillTest, FireBurnsOnceForEachSecondBegunAndSparesItsOwnSide) {

@@ -1,7 +1,7 @@
 #include "gameplay/skills/weapons/Axe.h"
 
 #include "gameplay/enemies/Enemy.h"
-#include "gameplay/skills/FoeOf.h"
+#include "gameplay/units/FoeOf.h"
 #include "managers/BuddyManager.h"
 #include "managers/StatHandler.h"
 

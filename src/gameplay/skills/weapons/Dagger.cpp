@@ -4,9 +4,9 @@
 #include "gameplay/enemies/Enemy.h"
 #include "gameplay/run/BattleLayers.h"
 #include "gameplay/run/GameManager.h"
-#include "gameplay/skills/FoeOf.h"
 #include "gameplay/skills/PoisonDebuff.h"
 #include "gameplay/skills/ShadowPounce.h"
+#include "gameplay/units/FoeOf.h"
 
 namespace Brindlecove::Gameplay {
 

@@ -1,6 +1,6 @@
 #include "gameplay/skills/weapons/FrostBall.h"
 
-#include "gameplay/skills/FoeOf.h"
+#include "gameplay/units/FoeOf.h"
 #include "gameplay/units/MoveableObject.h"
 #include "gameplay/units/Players.h"
 

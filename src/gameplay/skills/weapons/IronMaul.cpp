@@ -2,7 +2,7 @@
 
 #include "gameplay/enemies/Enemy.h"
 #include "gameplay/run/GameManager.h"
-#include "gameplay/skills/FoeOf.h"
+#include "gameplay/units/FoeOf.h"
 #include "gameplay/units/Players.h"
 
 namespace Brindlecove::Gameplay {

@@ -23,7 +23,8 @@ void PoisonDart::StartToxicMist(float damageIn) {
 
 Routine PoisonDart::Mark() {
     while (true) {
-        for (const auto& foe : venom.Spread(side, duration)) foe->reduction -= extra50PercentDamageToEnemy ? 1.5f : 1;
+        for (const auto& foe : venom.Spread(side, GetAttackCooldownBuff(), duration))
+            foe->reduction -= extra50PercentDamageToEnemy ? 1.5f : 1;
         co_await Seconds(kMarkInterval);
     }
 }

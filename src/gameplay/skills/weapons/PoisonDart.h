@@ -18,6 +18,8 @@ public:
 
     void StartToxicMist(float damageIn);
     void EndMist() { Object().SetActive(false); }
+    float GetDurationSkill() const { return duration; }
+    static float GetAttackCooldownBuff() { return Venom::Strength(); }
 
     void OnLateFrame() override;
 

@@ -98,6 +98,21 @@ void BuildFrost(SceneObject& object) {
            .fadeIn = 0.15f});
 }
 
+void BuildFireBurst(SceneObject& object) {
+    object.Add<DisableParticleOnFinish>(0.6f);
+    Shockwave(object, {}, 5, kEmber);
+    Flash(object, "fx/impact", {0, 0.7f}, 1.6f, 3.2f, 0.22f, kGold);
+    Spray(object, {0, 0.3f},
+          {.sprite = "fx/flame",
+           .burst = 7,
+           .lifetime = {0.3f, 0.5f},
+           .speed = {5, 9},
+           .direction = {30, 150},
+           .gravity = 14,
+           .size = {0.6f, 1.1f},
+           .endScale = 0.3f});
+}
+
 void BuildFireField(SceneObject& object) {
     auto& field = object.Add<FireField>();
     field.centerRadius = Point(object, {0, 0.5f});

@@ -15,6 +15,7 @@ void BuildDagger(SceneObject& object);
 // Elements.cpp
 void BuildFeatherRain(SceneObject& object);
 void BuildFrost(SceneObject& object);
+void BuildFireBurst(SceneObject& object);
 void BuildFireField(SceneObject& object);
 void BuildBlessing(SceneObject& object);
 
