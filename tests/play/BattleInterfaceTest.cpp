@@ -7,6 +7,7 @@
 #include "managers/BuddyManager.h"
 #include "managers/StatHandler.h"
 #include "support/GameTest.h"
+#include "ui/rewards/FlyingCurrency.h"
 
 namespace Brindlecove::Testing {
 namespace {
@@ -230,6 +231,50 @@ TEST_F(BattleInterfaceTest, ALostRunIsBankedOnceAndDoubledByAnAd) {
     EXPECT_THAT(profile.Events("complete_ads"), ElementsAre(nlohmann::json{{"ad_type", "double-coin"}}));
 }
 
+TEST_F(BattleInterfaceTest, ARetryAsksForAnInterstitialFromTheThirdStageUnlessAnAdWasJustWatched) {
+    const auto requestsAfter = [&](const std::string& choice) {
+        Tap("Battle.Start");
+        LoseWith(10);
+        Tap(choice);
+        WatchAd();
+        driver->Until("Battle.Start");
+        return profile.Preference("AdManager_Interstitial_Counter");
+    };
+    profile.SetPreference("AdManager_Interstitial_Counter", 0);
+    LaunchAtStage(1);
+    EXPECT_EQ(requestsAfter("Lose.Retry"), 0);
+
+    Quit();
+    LaunchAtStage(2);
+    EXPECT_EQ(requestsAfter("Lose.Retry"), 1);
+    EXPECT_EQ(requestsAfter("Lose.Double"), 1);
+    EXPECT_EQ(requestsAfter("Lose.Exit"), 1);
+    driver->Wait(5);
+    EXPECT_EQ(requestsAfter("Lose.Retry"), 2) << "the quiet after a watched ad runs out";
+}
+
+TEST_F(BattleInterfaceTest, AnOutmatchedHeroFallsAndBanksWhatHeGatheredTwiceForAnAd) {
+    profile.PatchSave("BuddyGameplayData", {{"Buddies", {Buddy("Rooster", 10, 1)}}});
+    LaunchAtStage(5);
+    for (const auto& [choice, times] : {std::pair{"Lose.Retry", 1}, {"Lose.Double", 2}}) {
+        const int before = profile.Balance(Coins);
+        Tap("Battle.Start");
+        driver->Until(choice, 600);
+        const int gathered = std::stoi(Text("Lose.Coins"));
+        EXPECT_GT(gathered, 0);
+
+        // An impatient finger comes down twice on the same spot.
+        const auto controls = driver->Controls();
+        const Vec2 spot = std::ranges::find(controls, choice, &Tools::Driver::ControlInfo::name)->rect.Center();
+        for (int taps = 0; taps < 2; ++taps) driver->Tap(spot);
+        WatchAd();
+        driver->Until("Battle.Start");
+        EXPECT_EQ(profile.Balance(Coins), before + times * gathered) << choice;
+    }
+    EXPECT_EQ(profile.Events("game_over").size(), 2u);
+    EXPECT_EQ(std::ranges::count(profile.Events("request_ads"), nlohmann::json{{"ad_type", "double-coin"}}), 1);
+}
+
 TEST_F(BattleInterfaceTest, AnExitDropsTheCoinsAndLeavesNoChiToTheNextRun) {
     LaunchAtStage(1);
     Tap("Battle.Start");
@@ -353,7 +398,10 @@ TEST_F(BattleInterfaceTest, AGuardianRunKeepsItsOwnCardsAndCoins) {
     EXPECT_EQ(profile.Balance(CoinGuardian), kRich - 2 * static_cast<int>(Character("Rooster").hireCost));
 
     LoseWith(100);
-    Tap("Lose.Retry");
+    Tap("Lose.Retry", 1.3f);
+    const auto flying = UI::FlyingCurrency::Instance->uiCanvas->GetAllBelow<Image>();
+    const Sprite guardianCoin = Data::Config::Get().currencyConfig.GetSprite(CoinGuardian);
+    EXPECT_EQ(std::ranges::count(flying, guardianCoin, &Image::GetSprite), 10);
     driver->Until("Battle.CoinAd");
     Inspect("guardian-offer");
     EXPECT_EQ(Text("Card0.AttackCost"), fmt::format("{:.0f}", BuddyCard::GetCostAtkBuddy("Rooster", 1)));
@@ -366,6 +414,35 @@ TEST_F(BattleInterfaceTest, AGuardianRunKeepsItsOwnCardsAndCoins) {
     Tap("Tab.Boss");
     UIManager::Instance().RemoveAllBuddies();
     EXPECT_EQ(profile.Balance(Coins), kRich);
+}
+
+TEST_F(BattleInterfaceTest, AGuardianWinReturnsToTheListingAndLeavesTheStageAsItWas) {
+    profile.SetBalance(CoinGuardian, kRich);
+    profile.SetBalance(BossKey, 2);
+    profile.PatchSave("GuardianPlayerData", {{"damageProgress", 1'000'000'000}});
+    profile.PatchSave("BuddyGameplayData", {{"Buddies", {Buddy("Pig", 3, 2)}},
+                                            {"GuardianBuddies", {Buddy("Rooster", 4, 1)}},
+                                            {"LevelChiUpgrade", 2},
+                                            {"LevelChiGuardian", 3}});
+    LaunchAtStage(1);
+    for (const char* control : {"Tab.Boss", "Guardian.Choose", "Guardian.Start", "Win.Claim"}) Tap(control);
+    Tap("Reward.Close", 2);
+    EXPECT_FALSE(IsReachable("Map.Close"));
+    EXPECT_EQ(profile.Balance(CoinGuardian),
+              Managers::StatHandler::GetPouchCapacity(1, Data::Config::Get().pouchStats));
+    EXPECT_EQ(profile.Balance(Coins), kRich);
+
+    Tap("Guardian.Choose");
+    EXPECT_TRUE(IsReachable("Card0.Add")) << "the next guardian is met with a new party";
+    EXPECT_EQ(Game().GetChiLevel(), 0);
+
+    Tap("Tab.Battle");
+    Tap("Battle.Start", 1);
+    Inspect("run-after-guardian");
+    EXPECT_EQ(Game().currentStage, 1);
+    EXPECT_EQ(Game().GetChiLevel(), 2);
+    EXPECT_EQ(Text("Card0.HpLevel"), "Lv2");
+    EXPECT_TRUE(driver->WaitFor([] { return !Game().GetEnemyList().empty(); })) << "the camps are back";
 }
 
 }  // namespace

@@ -64,5 +64,25 @@ TEST_F(ProgramTest, TheWindowShowsTheGameAndClosesCleanly) {
     EXPECT_EQ(window->End(SIGTERM), 0) << window->Errors();
 }
 
+TEST_F(ProgramTest, AClickOfTheMouseStartsARun) {
+    options.window = {360, 780};
+    Launch();
+    const auto controls = driver->Controls();
+    const auto start = std::ranges::find(controls, "Battle.Start", &Tools::Driver::ControlInfo::name);
+    ASSERT_NE(start, controls.end());
+    const glm::ivec2 at = start->rect.Center();
+    Quit();
+
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    // The loading screen takes the clicks that come too early.
+    EXPECT_TRUE(Eventually([&] {
+        Process({"env", display, "xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"})
+            .Wait();
+        return profile.Read("analytics.jsonl").find("game_start") != std::string::npos;
+    })) << window->Errors();
+    EXPECT_EQ(window->End(SIGTERM), 0) << window->Errors();
+    EXPECT_EQ(profile.Events("game_start").size(), 1u);
+}
+
 }  // namespace
 }  // namespace Brindlecove::Testing

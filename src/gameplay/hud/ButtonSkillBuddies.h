@@ -26,6 +26,8 @@ public:
     void SetTextValue(std::string value) { effectValueText->SetText(std::move(value)); }
     void SetOverlayProgress(float progress) { overlay->fill = progress; }
     void SetButtonInteractable(bool isInteractable, const Data::CharacterDataSO* characterDataSO);
+    /// The hero's button needs nothing beyond what every button gets.
+    void SetButtonInteractableMonkey(bool) {}
     void PlayDelayImage();
 
     void OnEnabled() override { isSkillButtonLocked = false; }

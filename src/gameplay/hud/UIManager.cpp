@@ -35,8 +35,7 @@ void UIManager::OnCreated() {
 void UIManager::FindLobby() {
     const World& world = World::Get();
     navBarManager = world.Find<UI::NavBarManager>();
-    if (auto* header = world.Find<UI::LobbyHeader>(Among::All))
-        mainCoinImage = header->counters.at(InventoryKey::Coins).icon->Object();
+    header = world.Find<UI::LobbyHeader>(Among::All);
     shopRewardPopUp = world.Find<UI::ShopRewardPopUp>(Among::All);
     if (shopRewardPopUp) chestRewardImageRect = shopRewardPopUp->chestImage->Object();
 }
@@ -183,6 +182,8 @@ void UIManager::CheatCoin(int amount) {
         CurrencyManager::Instance().AddCurrency(key, amount);
     UpdateCoinText();
 }
+
+SceneObject& UIManager::GetCoinPosUI(InventoryKey coinKey) const { return header->counters.at(coinKey).icon->Object(); }
 
 Vec2 UIManager::GetPosCoinWorldSpaceSimple() const { return GameManager::GetWorldPoint(*coinPosUI); }
 

@@ -15,9 +15,9 @@ struct BuddyAbility;
 }  // namespace Brindlecove::Data
 namespace Brindlecove::UI {
 class EvolutionPanel;
+class LobbyHeader;
 class NavBarManager;
 class ShopRewardPopUp;
-class StageManager;
 }  // namespace Brindlecove::UI
 
 namespace Brindlecove::Gameplay {
@@ -84,8 +84,8 @@ public:
     AllEvoProp allEvoProp;
     Ref<SceneObject> rerollButton, evoButton;
 
-    // In the lobby's scenes, and found there
-    Ref<SceneObject> mainCoinImage, chestRewardImageRect;
+    /// In the reward popup, and found there.
+    Ref<SceneObject> chestRewardImageRect;
 
     void OnCreated() override;
     void OnEnabled() override;
@@ -118,12 +118,13 @@ public:
     void UpgradeLevelChi();
     void UpdateChiButtonLevelUpDisplay();
     void StatusDispayUpgradeChiButton();
+    /// Closes the start button to a player who is short of Energy. Runs cost none, so no scene asks for this.
     void StatusButtonStart();
     void CheatCoin(int amount = 10000);
 
     SceneObject& GetButtonStartRect() const { return buttonStart->Object(); }
     /// The coin of the lobby's counter, and that of the run's.
-    SceneObject& GetCoinPosUI() const { return *mainCoinImage; }
+    SceneObject& GetCoinPosUI(InventoryKey coinKey = InventoryKey::Coins) const;
     SceneObject& GetCoinPosUIGameplay() const { return *coinPosUI; }
     /// The point of the field that lies under the run's coin counter.
     Vec2 GetPosCoinWorldSpaceSimple() const;
@@ -174,6 +175,15 @@ public:
     void ResumeLocalSpeedUp();
     void PauseLocalSpeedUp() { StopLocalSpeedUp(); }
     void StopLocalSpeedUp();
+    void SaveLocalSpeedUp() const;
+    void ApplyLocalTimeScale(float scale);
+    void StartLocalDecrementRoutine();
+    /// The countdown keeps the label up to date in between.
+    void StartSpeedUpTimerDisplay() { UpdateSpeedUpTimerTextLocal(); }
+    void StopSpeedUpTimerDisplay() { speedUpTimerText->SetText(""); }
+    void UpdateSpeedUpTimerTextLocal();
+    /// Leaves the glow on only while the game is sped up.
+    void DisableGlowEffectButtonSpeedUp(SceneObject& glowEffect) const;
     int GetLocalTimerLeft() const { return std::max(uiSpeedUpLeftSeconds, 0); }
     bool IsLocalSpeedUpActive() const;
     /// The two answers to the offer of more time.
@@ -228,10 +238,7 @@ private:
     bool& PendingCoinOffer(bool guardian) { return guardian ? showCoinAdsGuardian : showCoinAdsGameplay; }
 
     void InitializeSpeedUp();
-    void SaveLocalSpeedUp() const;
-    void ApplyLocalTimeScale(float scale);
     Routine LocalDecrementRoutine();
-    void UpdateSpeedUpTimerTextLocal();
 
     void OfferEvolutions();
     void TakeEvolution(const std::optional<Data::EvoChoice>& offer);
@@ -240,6 +247,7 @@ private:
 
     Ref<GameManager> gameManager;
     Ref<UI::NavBarManager> navBarManager;
+    Ref<UI::LobbyHeader> header;
     Ref<UI::ShopRewardPopUp> shopRewardPopUp;
     bool initialized = false;
     Phase phase = Phase::Preparing;

@@ -7,7 +7,6 @@
 #include "data/Lookup.h"
 #include "gameplay/hud/UIManager.h"
 #include "gameplay/run/GameManager.h"
-#include "gameplay/skills/SetBuffDebuff.h"
 #include "gameplay/units/Players.h"
 #include "managers/AdManager.h"
 #include "managers/AnalyticsManager.h"
@@ -123,7 +122,7 @@ void UIManager::TakeEvolution(const std::optional<EvoChoice>& offer) {
     if (allEvoProp.evolving->fielded.IsAlive()) {
         Players& buddy = *currentPlayerGetEvoBonus;
         buddy.AddBonusEvo(*offer);
-        SetBuffDebuff::ApplyEvolution(buddy, *offer);
+        gameManager->ApplyEvolution(buddy, *offer);
         buddy.SavePlayer(guardianMode, gameManager->SlotOf(buddy));
     } else {
         KeepForFallen(*allEvoProp.evolving, *offer, guardianMode);

@@ -7,6 +7,9 @@
 namespace Brindlecove::Gameplay {
 namespace {
 
+/// Physics cannot take a step of no length.
+constexpr float kSlowestScale = 0.0001f;
+
 Platform::Preferences& Preferences() { return Platform::Services::Get().preferences; }
 
 bool IsSpedUp() { return Core::Approximately(Time().scale, UIManager::kUiTimeScale); }
@@ -43,6 +46,11 @@ void UIManager::StartLocalSpeedUp(int seconds) {
 void UIManager::ResumeLocalSpeedUp() {
     if (uiSpeedUpLeftSeconds <= 0) return;
     ApplyLocalTimeScale(kUiTimeScale);
+    StartLocalDecrementRoutine();
+    StartSpeedUpTimerDisplay();
+}
+
+void UIManager::StartLocalDecrementRoutine() {
     uiSpeedUpRoutine.Stop();
     uiSpeedUpRoutine = Start(LocalDecrementRoutine());
 }
@@ -51,25 +59,26 @@ void UIManager::StopLocalSpeedUp() {
     uiSpeedUpRoutine.Stop();
     SaveLocalSpeedUp();
     ApplyLocalTimeScale(1);
-    speedUpTimerText->SetText("");
+    StopSpeedUpTimerDisplay();
 }
 
 bool UIManager::IsLocalSpeedUpActive() const { return uiSpeedUpLeftSeconds > 0 && IsSpedUp(); }
 
 Routine UIManager::LocalDecrementRoutine() {
     while (uiSpeedUpLeftSeconds > 0) {
-        UpdateSpeedUpTimerTextLocal();
         co_await RealSeconds(1);
         // A frozen game costs nothing, and the count goes on when it thaws.
         if (!IsSpedUp()) continue;
         --uiSpeedUpLeftSeconds;
         SaveLocalSpeedUp();
+        UpdateSpeedUpTimerTextLocal();
     }
     StopLocalSpeedUp();
 }
 
 void UIManager::UpdateSpeedUpTimerTextLocal() {
-    speedUpTimerText->SetText(fmt::format("{:02}:{:02}", uiSpeedUpLeftSeconds / 60, uiSpeedUpLeftSeconds % 60));
+    const int left = GetLocalTimerLeft();
+    speedUpTimerText->SetText(left > 0 ? fmt::format("{:02}:{:02}", left / 60, left % 60) : "");
 }
 
 void UIManager::SaveLocalSpeedUp() const {
@@ -80,8 +89,12 @@ void UIManager::SaveLocalSpeedUp() const {
 void UIManager::ApplyLocalTimeScale(float scale) {
     // The button names the speed that a press selects.
     statusSpeedUpText->SetText(scale == 1 ? "2X" : "1X");
-    glowEffectSpeedUp->SetActive(scale != 1);
-    SetPace(scale);
+    SetPace(std::max(scale, kSlowestScale));
+    DisableGlowEffectButtonSpeedUp(*glowEffectSpeedUp);
+}
+
+void UIManager::DisableGlowEffectButtonSpeedUp(SceneObject& glowEffect) const {
+    glowEffect.SetActive(Time().step != kBaseFixedDeltaTime);
 }
 
 void UIManager::WatchSpeedUpAd() {

@@ -22,8 +22,13 @@ public:
 
     /// Gives it the health and the looks of the stage that the player stands at.
     void SetCharacterData();
+    Routine SpawnEnemy();
     const Data::CharacterDataSO* GetRandomCharacterDataSO() const;
     const Data::CharacterDataSO* GetCharacterDataSO(std::string_view name) const;
+
+    void GetHitEffect();
+    void SetNextEnemyCamp();
+    void GainReward();
 
     void SetIndexCamp(int index) { indexCamp = index; }
     HitableObject& GetHitableObject() const;
@@ -31,14 +36,10 @@ public:
     void OnEnabled() override;
 
 private:
-    Routine SpawnEnemy();
     Routine SpawnWave();
     int WaveSize() const;
     void BuildModel(Sprite picture);
     void Fall();
-    void SetNextEnemyCamp();
-    void GainReward();
-    void GetHitEffect();
 
     Ref<SceneObject> spawnerObject, spawnPoint;
     Ref<SpriteRenderer> spriteRenderer;

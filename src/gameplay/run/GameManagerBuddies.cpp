@@ -1,6 +1,5 @@
 // The party: fielding, saving and reviving buddies, and welcoming new ones.
 
-#include "data/Config.h"
 #include "data/Lookup.h"
 #include "gameplay/effects/TextPopOut.h"
 #include "gameplay/hud/BuddyCard.h"
@@ -19,6 +18,7 @@
 #include "managers/StatHandler.h"
 #include "platform/Services.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/evolution/EvoCard.h"
 #include "ui/unlock/NewHeroUnlockPopUp.h"
 
 namespace Brindlecove::Gameplay {
@@ -156,16 +156,10 @@ void GameManager::ApplyEvolution(Players& buddy, const Data::EvoChoice& choice) 
     if (GetAbilityEvo(choice) || GetBuddyEvo(choice)) SetBuffDebuff::ApplyEvolution(buddy, choice);
 }
 
-const Data::BonusEvo* GameManager::GetAbilityEvo(const Data::EvoChoice& choice) const {
-    return Data::Config::Get().bonusEvo.FindBoost(choice);
-}
+const Data::BonusEvo* GameManager::GetAbilityEvo(const Data::EvoChoice& choice) const { return UI::GetEvo(choice); }
 
 const Data::BuddyAbility* GameManager::GetBuddyEvo(const Data::EvoChoice& choice) const {
-    const Data::BonusEvoSO& evolutions = Data::Config::Get().bonusEvo;
-    const Data::BuddyAbility* ability = evolutions.FindAbility(choice);
-    if (!ability && choice.evoType == Data::EvoType::Buddy && evolutions.FindBuddy(choice.buddyId))
-        Log::Error("Invalid abilitiesIndex {} for buddyId {}", choice.abilitiesIndex, EnumName(choice.buddyId));
-    return ability;
+    return UI::GetBuddyEvo(choice);
 }
 
 // Who is on the field

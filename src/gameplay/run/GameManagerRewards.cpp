@@ -68,8 +68,9 @@ void GameManager::CalculateCoinRewardAd() {
 
 void GameManager::PlayPendingCoinFlight() {
     if (!std::exchange(isGetCoinAnim, false)) return;
-    Tween::DelayedCall(*this, 0.5f, [] {
-        UI::FlyingCurrency::Instance->FlyTo(InventoryKey::Coins, {}, UIManager::Instance().GetCoinPosUI(), 10);
+    // By then a guardian's screen may have set the field up for the stage again.
+    Tween::DelayedCall(*this, 0.5f, [banked = UIManager::Instance().CoinKey()] {
+        UI::FlyingCurrency::Instance->FlyTo(banked, {}, UIManager::Instance().GetCoinPosUI(banked), 10);
     });
 }
 
