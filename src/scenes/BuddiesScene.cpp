@@ -1,6 +1,7 @@
 #include "data/Config.h"
 #include "scenes/Scenes.h"
 #include "scenes/buddies/BuddyPopups.h"
+#include "scenes/kit/DialogPopup.h"
 #include "scenes/kit/LobbyScreen.h"
 #include "scenes/kit/Showcase.h"
 #include "ui/buddy/BuddyDisplayManager.h"
@@ -59,11 +60,10 @@ void Spotlight(SceneObject& mode, UI::BuddySummary& summary) {
 }
 
 void PackButton(SceneObject& mode, UI::BuddyPackPopup& packs) {
-    Button& button = Pressable(mode, "Buddy.Packs", Place::TopRight({50, 340}, {300, 300}));
-    Picture(button.Object(), "ui/skill-ring");
-    Picture(button.Object(), "icon/gift", Place::Fill(54)).Object().Add<UI::ShakeUI>();
-    Text(button.Object(), "Packs", Place::Bottom({0, -24}, {300, 90}), 66);
-    button.OnClick.Subscribe(packs, &UI::BuddyPackPopup::ShowBuddyPack);
+    const auto [button, icon] =
+        Medallion(mode, "Buddy.Packs", "icon/gift", "Packs", Place::TopRight({50, 340}, {300, 300}));
+    icon.Object().Add<UI::ShakeUI>();
+    Chimes(button).OnClick.Subscribe(packs, &UI::BuddyPackPopup::ShowBuddyPack);
 }
 
 void DetailMode(SceneObject& mode, BuddyDisplayManager& screen, DeckSystemManager& editor) {
@@ -72,8 +72,8 @@ void DetailMode(SceneObject& mode, BuddyDisplayManager& screen, DeckSystemManage
     const Place place = Place::Sized({760, kToolbarHeight});
     ActionButton(row, "Buddy.Deck", "icon/swap", "Edit Deck", place, Tone::Blue)
         .button.OnClick.Subscribe(editor, &DeckSystemManager::EnterDeckMode);
-    ActionButton(row, "Buddy.Upgrade", "icon/arrow-up", "Upgrade", place, Tone::Gold)
-        .button.OnClick.Subscribe(screen, &BuddyDisplayManager::ShowBuddyAbilitiesPopUp);
+    Chimes(ActionButton(row, "Buddy.Upgrade", "icon/arrow-up", "Upgrade", place, Tone::Gold).button)
+        .OnClick.Subscribe(screen, &BuddyDisplayManager::ShowBuddyAbilitiesPopUp);
 
     SceneObject& grid = RosterGrid(mode);
     for (int i = 0; i < kBuddyCount; ++i) {
@@ -82,7 +82,8 @@ void DetailMode(SceneObject& mode, BuddyDisplayManager& screen, DeckSystemManage
         card.glowObject->SetSiblingIndex(0);
         card.SetSelected(false);
         card.upArrow = UpgradeArrow(card.Object());
-        card.Object().Get<Button>()->OnClick.Subscribe(screen, [&screen, i] { screen.SelectCard(i); });
+        card.buddyDisplayManager = screen;
+        card.Object().Get<Button>()->OnClick.Subscribe(card, &UI::BuddyCardView::OnSelect);
         screen.buddyCards.emplace_back(card);
     }
 }

@@ -1,5 +1,5 @@
 #include "scenes/Scenes.h"
-#include "scenes/kit/Kit.h"
+#include "scenes/kit/DialogPopup.h"
 #include "ui/evolution/EvolutionPanel.h"
 
 namespace Brindlecove::Scenes {
@@ -36,16 +36,14 @@ std::vector<EvolutionPanel::Slot> SocketRow(EvolutionPanel& viewer, SceneObject&
 }  // namespace
 
 void BuildEvo(SceneObject& root) {
-    const PopupParts popup = Popup(root, "Evolutions", "Evolutions", {1740, 2240});
-    auto& viewer = popup.root.Add<EvolutionPanel>();
+    auto [viewer, popup] =
+        DialogPopup<EvolutionPanel>(root, "Evolutions", "Evolutions", {1740, 2240}, &EvolutionPanel::ClosePanel);
     SceneObject& panel = popup.panel;
-    CloseButton(panel, "Evolutions.Close").OnClick.Subscribe(viewer, &EvolutionPanel::ClosePanel);
 
     viewer.buddySlots =
         SocketRow(viewer, Row(panel, Place::TopBand(270, 390), 80).Object(), "Evolutions.Buddy",
                   EvolutionPanel::kMaxBuddySlots, "ui/frame-2", "icon/tab-buddy", &EvolutionPanel::PressBuddySlot);
-    viewer.buddyName = Ink(panel, "", Place::TopBand(700, 160, 100), 124);
-    viewer.buddyName->Object().name = "Evolutions.Name";
+    viewer.buddyName = Named("Evolutions.Name", Ink(panel, "", Place::TopBand(700, 160, 100), 124));
     Picture(panel, "ui/divider", Place::Top({0, 870}, {1300, 78}));
     viewer.evoSlots =
         SocketRow(viewer, Row(panel, Place::TopBand(1010, 320), 66).Object(), "Evolutions.Slot",
@@ -56,8 +54,8 @@ void BuildEvo(SceneObject& root) {
         Socket(Group(detail, "Selected", Place::Left({70, 0}, {460, 460})), "ui/frame-3", "icon/evolve");
     viewer.evoName = Text(detail, "", Place::Fill(590, 90, 50, 440), 96, kAlignLeft);
     viewer.evoName->color = Palette::kGold;
-    viewer.evoDesc = Wrapped(Text(detail, "", Place::Fill(590, 240, 50, 60), 76, kAlignTopLeft));
-    viewer.evoDesc->Object().name = "Evolutions.Description";
+    viewer.evoDesc =
+        Named("Evolutions.Description", Wrapped(Text(detail, "", Place::Fill(590, 240, 50, 60), 76, kAlignTopLeft)));
 }
 
 }  // namespace Brindlecove::Scenes

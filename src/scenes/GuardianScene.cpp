@@ -5,8 +5,7 @@
 #include "scenes/Scenes.h"
 #include "scenes/battle/Cards.h"
 #include "scenes/kit/ButtonSound.h"
-#include "scenes/kit/Kit.h"
-#include "ui/footer/MenuGroupController.h"
+#include "scenes/kit/LobbyScreen.h"
 #include "ui/guardian/GuardianUI.h"
 
 namespace Brindlecove::Scenes {
@@ -70,8 +69,8 @@ Label& Bounty(SceneObject& board, float x, std::string caption, std::span<const 
 void Listing(SceneObject& listing, GuardianUI& screen) {
     Lair(listing, screen);
     screen.title =
-        Ribbon(SafeColumn(listing), "", Place::Top({0, kHeaderHeight + 10}, {1400, 280}), "ui/ribbon-purple");
-    screen.title->Object().name = "Guardian.Title";
+        Named("Guardian.Title",
+              Ribbon(SafeColumn(listing), "", Place::Top({0, kHeaderHeight + 10}, {1400, 280}), "ui/ribbon-purple"));
 
     SceneObject& wood = Wood(listing, Place::BottomBand(0, kBoardHeight)).Object();
     Plate(wood, "ui/panel-wood", Place::TopBand(-30, 90, -80));
@@ -79,8 +78,7 @@ void Listing(SceneObject& listing, GuardianUI& screen) {
     Text(board, "Damage dealt", Place::Top({0, 95}, {1000, 100}), 76);
     screen.damageFill = Bar(board, Place::Top({40, 215}, {1680, 160}), Palette::kLacquer);
     Picture(board, "icon/skull", Place::TopLeft({70, 185}, {220, 220}));
-    screen.damageProgress = Text(board, "", Place::Top({40, 215}, {1200, 160}), 96);
-    screen.damageProgress->Object().name = "Guardian.Damage";
+    screen.damageProgress = Named("Guardian.Damage", Text(board, "", Place::Top({40, 215}, {1200, 160}), 96));
 
     screen.rewardScroll = Bounty(board, -450, "Scrolls", std::array{InventoryKey::Scroll});
     screen.rewardSeal = Bounty(board, 450, "Seals", kSealKeys);
@@ -104,8 +102,8 @@ void Setup(SceneObject& setup, GuardianUI& screen) {
 
     const ButtonParts start = BlankButton(board, "Guardian.Start", Place::TopRight({60, 950}, {980, 290}), Tone::Gold);
     Text(start.content, "Fight!", Place::Fill(0, 0, 420, 0), 130);
-    screen.keyLabel = PriceTag(start.content, "currency/boss-key", "", Place::Right({10, 0}, {420, 140})).amount;
-    screen.keyLabel->Object().name = "Guardian.Keys";
+    screen.keyLabel = Named("Guardian.Keys",
+                            PriceTag(start.content, "currency/boss-key", "", Place::Right({10, 0}, {420, 140})).amount);
     start.button.OnClick.Subscribe(screen, &GuardianUI::StartBoss);
     screen.play = start.button;
 }
@@ -113,15 +111,13 @@ void Setup(SceneObject& setup, GuardianUI& screen) {
 }  // namespace
 
 void BuildGuardian(SceneObject& root) {
-    SceneObject& sheet = Sheet(root, "Guardian", kLobbyScreen);
-    auto& screen = sheet.Add<GuardianUI>();
-    auto& tab = sheet.Add<UI::MenuGroupController>();
-    tab.menuTab = MenuTab::Boss;
-    tab.groupRoot = Group(sheet, "Tab");
-    tab.groupRoot->SetActive(false);
+    // Outside the tab, since it must hear the tab being selected.
+    auto& screen = root.AddChild("Guardian").Add<GuardianUI>();
+    SceneObject& sheet = LobbyScreen(screen.Object(), "Guardian", MenuTab::Boss);
+    sheet.SetActive(false);
 
-    screen.listingPanel = Group(*tab.groupRoot, "Listing");
-    screen.setupPanel = Group(*tab.groupRoot, "Setup");
+    screen.listingPanel = Group(sheet, "Listing");
+    screen.setupPanel = Group(sheet, "Setup");
     Listing(*screen.listingPanel, screen);
     Setup(*screen.setupPanel, screen);
 }

@@ -1,5 +1,6 @@
 #include "scenes/Scenes.h"
 #include "scenes/hero/HeroPopups.h"
+#include "scenes/kit/DialogPopup.h"
 #include "scenes/kit/LobbyScreen.h"
 #include "scenes/kit/Showcase.h"
 #include "ui/hero/HeroModelPreview.h"
@@ -26,7 +27,7 @@ void MonkeyKing(SceneObject& column) {
 UI::SlotCard& Slot(SceneObject& column, SlotType slot) {
     const int index = EnumIndex(slot);
     const Vec2 at{index < 2 ? -730 : 730, 600 + index % 2 * 460};
-    Button& button = Pressable(column, "Hero." + EnumName(slot), Place::Top(at, {360, 360}));
+    Button& button = Chimes(Pressable(column, "Hero." + EnumName(slot), Place::Top(at, {360, 360})));
     SceneObject& object = button.Object();
     auto& card = object.Add<UI::SlotCard>();
     card.slotType = slot;
@@ -42,10 +43,8 @@ void Totals(SceneObject& column, HeroDisplayManager& screen) {
     screen.atkText = Named("Hero.Attack", StatPill(column, "icon/attack", "ATK", Place::Top({-560, 1680}, {660, 160})));
     screen.hpText = Named("Hero.Health", StatPill(column, "icon/health", "HP", Place::Top({170, 1680}, {660, 160})));
 
-    Button& pouch = Pressable(column, "Hero.Pouch", Place::Top({730, 1550}, {290, 290}));
-    Picture(pouch.Object(), "ui/skill-ring");
-    Picture(pouch.Object(), "icon/pouch", Place::Fill(44));
-    Text(pouch.Object(), "Pouch", Place::Bottom({0, -24}, {290, 90}), 66);
+    Button& pouch =
+        Chimes(Medallion(column, "Hero.Pouch", "icon/pouch", "Pouch", Place::Top({730, 1550}, {290, 290})).first);
     screen.pouchUpArrow = UpgradeArrow(pouch.Object());
     pouch.OnClick.Subscribe(screen, &HeroDisplayManager::ShowPouchDetail);
 }

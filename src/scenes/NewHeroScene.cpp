@@ -1,6 +1,8 @@
 #include "data/Config.h"
 #include "scenes/Scenes.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/Sparkle.h"
+#include "ui/buddy/Roster.h"
 #include "ui/common/Sway.h"
 #include "ui/unlock/NewHeroUnlockPopUp.h"
 
@@ -30,24 +32,6 @@ constexpr std::array<Introduction, kBuddyCount> kIntroductions{{
 /// The middle of the light, and the line on which the buddy stands.
 constexpr float kLightY = 200, kFeetY = -330;
 
-ParticleSystem& Confetti(SceneObject& popup) {
-    return Group(popup, "Confetti", Place::Top({}, {}))
-        .Add<ParticleSystem>(ParticleSystem::Settings{.sprite = "fx/confetti",
-                                                      .looping = true,
-                                                      .playOnEnable = false,
-                                                      .burst = 30,
-                                                      .rate = 16,
-                                                      .box = {2600, 100},
-                                                      .lifetime = {3.5f, 5},
-                                                      .speed = {400, 1000},
-                                                      .direction = {250, 290},
-                                                      .size = {50, 90},
-                                                      .angle = {0, 360},
-                                                      .spin = {-240, 240},
-                                                      .color = Palette::kGold,
-                                                      .otherColor = Rgb(0xff5fa0)});
-}
-
 /// The four ways in which the buddy can evolve float about it, over a card with its role.
 SceneObject& Decoration(SceneObject& panel, BuddyId buddy) {
     const Data::Config& config = Data::Config::Get();
@@ -60,9 +44,9 @@ SceneObject& Decoration(SceneObject& panel, BuddyId buddy) {
             .Add<UI::Sway>(Vec2{0, 24}, 2.6f, i * 0.3f);
     }
 
-    const BuddyRoles role = config.characters[EnumIndex(buddy)].buddyRole;
+    const BuddyRoles role = UI::CharacterOf(buddy).buddyRole;
     SceneObject& card = Plate(decoration, "ui/panel", Place::Center({0, -930}, {1560, 480})).Object();
-    Picture(card, fmt::format("icon/role-{}", EnumIndex(role)), Place::Left({70, 0}, {260, 260}));
+    Picture(card, UI::RoleIconOf(buddy), Place::Left({70, 0}, {260, 260}));
     Ink(card, EnumName(role), Place::Fill(380, 50, 60, 310), 92, kAlignLeft).color = Palette::kLacquer;
     Wrapped(Ink(card, kIntroductions[EnumIndex(buddy)].words, Place::Fill(380, 180, 60, 60), 68, kAlignTopLeft));
     return decoration;
@@ -85,8 +69,7 @@ void BuildNewHero(SceneObject& root) {
     SceneObject& panel = Group(popup, "Panel", Place::Pillar(kColumnWidth));
     unlock.bgPanel = panel;
     unlock.newHeroUnlockedText = Ribbon(panel, "New Buddy Unlocked!", Place::Center({0, 1540}, {1720, 300}));
-    unlock.heroNameText = Text(panel, "", Place::Center({0, 1170}, {1500, 340}), 270);
-    unlock.heroNameText->Object().name = "Unlock.Name";
+    unlock.heroNameText = Named("Unlock.Name", Text(panel, "", Place::Center({0, 1170}, {1500, 340}), 270));
     Picture(panel, "ui/pedestal", Place::Center({0, kFeetY - 60}, {1260, 420}));
 
     SceneObject& picture = Group(panel, "Picture", Place::Center({0, kFeetY}, {}));

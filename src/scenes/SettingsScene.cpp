@@ -10,13 +10,6 @@ using namespace Kit;
 using UI::ConflictPanel;
 using UI::Settings;
 
-SceneObject& Page(SceneObject& popup, std::string title, Vec2 size) {
-    SceneObject& page = Panel(popup, "ui/popup", Place::Sized(size)).Object();
-    PopsIn(page);
-    Ribbon(page, std::move(title), Place::Top({0, -90}, {1300, 280}));
-    return page;
-}
-
 /// A line of the settings page. Its control goes on the right.
 SceneObject& Line(SceneObject& list, Sprite icon, std::string caption) {
     SceneObject& line = Plate(list, "ui/panel-inset", Place::Sized({1500, 250})).Object();
@@ -60,7 +53,7 @@ void Account(Settings& settings, SceneObject& list) {
 }
 
 void SettingsPage(Settings& settings) {
-    SceneObject& page = Page(*settings.popup, "Settings", {1760, 1900});
+    SceneObject& page = PopupPanel(*settings.popup, "Settings", Place::Sized({1760, 1900})).first;
     settings.settingsPanel = page;
     CloseButton(page, "Settings.Close").OnClick.Subscribe(settings, &Settings::CloseSettings);
 
@@ -74,7 +67,7 @@ void ConflictItem(SceneObject& item) {
     item.SetPlace(Place::Sized({270, 300}));
     item.Add<Image>("ui/frame-2");
     Picture(item, "icon/star", Place::Top({0, 24}, {200, 200})).Object().name = "Icon";
-    Text(item, "", Place::BottomBand(18, 84, 20), 66).Object().name = "Level";
+    Named("Level", Text(item, "", Place::BottomBand(18, 84, 20), 66));
 }
 
 Label& Balance(SceneObject& row, std::string name, Sprite icon) {
@@ -135,7 +128,7 @@ ConflictPanel& Side(Settings& settings, bool local) {
 }
 
 void ConflictPage(Settings& settings) {
-    SceneObject& page = Page(*settings.popup, "Two journeys", {1840, 3060});
+    SceneObject& page = PopupPanel(*settings.popup, "Two journeys", Place::Sized({1840, 3060})).first;
     settings.conflictPanel = page;
     CloseButton(page, "Conflict.Close").OnClick.Subscribe(settings, &Settings::HideConflictPanel);
     Wrapped(Ink(page, "Your progress here differs from the cloud's. The one that you keep replaces the other.",

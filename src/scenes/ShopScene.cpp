@@ -1,4 +1,5 @@
 #include "scenes/Scenes.h"
+#include "scenes/kit/DialogPopup.h"
 #include "scenes/kit/LobbyScreen.h"
 #include "scenes/kit/Notice.h"
 #include "scenes/shop/Stalls.h"
@@ -25,10 +26,8 @@ void Stall(SceneObject& column) {
 }
 
 SceneObject& TabButton(SceneObject& row, ShopTabManager& tabs, ShopTab tab, Sprite icon) {
-    const ButtonParts parts = BlankButton(row, "Shop." + EnumName(tab), Place::Sized({590, 200}), Tone::Wood);
-    Picture(parts.content, icon, Place::Left({}, {150, 150}));
-    Text(parts.content, EnumName(tab), Place::Fill(150, 0, 0, 0), 84);
-
+    const ButtonParts parts =
+        ActionButton(row, "Shop." + EnumName(tab), icon, EnumName(tab), Place::Sized({590, 200}), Tone::Wood);
     auto& button = parts.button.Object().Add<UI::ShopTabButton>();
     button.tab = tab;
     button.image = parts.face;
@@ -55,15 +54,14 @@ SceneObject& Page(ShopTabManager& tabs) {
 }
 
 UI::NotEnoughGemPopUp& NotEnoughGems(SceneObject& screen, ShopTabManager& tabs) {
-    const PopupParts parts = Popup(screen, "NotEnoughGems", "Out of Gems", {1600, 1500});
-    auto& popup = parts.root.Add<UI::NotEnoughGemPopUp>();
+    auto [popup, parts] = DialogPopup<UI::NotEnoughGemPopUp>(screen, "NeedGems", "Out of Gems", {1600, 1500},
+                                                             &UI::NotEnoughGemPopUp::HidePopUp);
     popup.tabs = tabs;
     Sunburst(parts.panel, Place::Top({0, 170}, {640, 640}));
     Picture(parts.panel, "pack/gems-1", Place::Top({0, 220}, {540, 540}));
     popup.informationText = Wrapped(Ink(parts.panel, "", Place::TopBand(800, 280, 100), 72));
     TextButton(parts.panel, "NeedGems.Go", "Get Gems", Place::Bottom({0, 130}, {860, 230}), Tone::Gold)
         .button.OnClick.Subscribe(popup, &UI::NotEnoughGemPopUp::GoToGemSection);
-    CloseButton(parts.panel, "NeedGems.Close").OnClick.Subscribe(popup, &UI::NotEnoughGemPopUp::HidePopUp);
     return popup;
 }
 

@@ -54,6 +54,16 @@ TEST_F(GatesTest, TheEquipmentGateSummonsOneTenAndThreeForAnAd) {
     EXPECT_EQ(ItemsOwned(), 14u);
 }
 
+TEST_F(GatesTest, ADoubleTapOnARefusalBuysNothingBehindIt) {
+    profile.SetBalance(Gems, config.gate.cost1x);
+    LaunchAt("Specials");
+    Tap("Gate.Summon10");
+    Tap("NeedGems.Close", 0);
+    EXPECT_FALSE(IsReachable("Gate.Summon1"));
+    Tap("Gate.Summon1");
+    EXPECT_EQ(ItemsOwned(), 1u);
+}
+
 TEST_F(GatesTest, TheResourceGateShowsTheTotalsThatItCredited) {
     profile.SetBalance(Gems, config.resourceGate.cost1x + config.resourceGate.cost10x);
     LaunchAt("Specials");

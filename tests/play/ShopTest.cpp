@@ -91,7 +91,7 @@ TEST_F(ShopTest, AnAdClaimNeedsAWatchedAdOrATokenAndAClaimLeft) {
     EXPECT_EQ(Balance(Gems), before + gift);
 
     // Two more ads end well, with only one claim left between them.
-    for (int i = 0; i < 2; ++i) World::Get().Find<UI::DailyFreeGemButton>()->claim->TryAd(true);
+    for (int i = 0; i < 2; ++i) World::Get().Find<UI::DailyFreeGemButton>()->TryAd(true);
     EXPECT_EQ(Balance(Gems), before + 2 * gift);
 }
 

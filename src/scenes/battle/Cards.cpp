@@ -21,11 +21,6 @@ std::string NameOn(const BuddyCard& card, std::string_view part) {
     return fmt::format("Card{}.{}", card.indexCard, part);
 }
 
-Label& Named(Label& label, std::string name) {
-    label.Object().name = std::move(name);
-    return label;
-}
-
 Sprite CoinOf(const BuddyCard& card) { return Data::Config::Get().currencyConfig.GetSprite(card.coinKey); }
 
 /// An icon on a coloured disc with an ink rim.
@@ -66,7 +61,7 @@ void HireList(BuddyCard& card) {
 void Heading(BuddyCard& card, SceneObject& panel) {
     SceneObject& inset = Plate(panel, "ui/panel-inset", Place::TopBand(24, 226, 24)).Object();
     card.cardImage = Picture(inset, {}, Place::Left({6, 0}, {210, 210}));
-    card.textLevelAtk = Named(Ink(inset, "", Place::TopLeft({222, 22}, {210, 110}), 92), NameOn(card, "Level"));
+    card.textLevelAtk = Named(NameOn(card, "Level"), Ink(inset, "", Place::TopLeft({222, 22}, {210, 110}), 92));
     for (int i = 0; i < 5; ++i) {
         SceneObject& box = Picture(inset, "ui/pip-off", Place::BottomLeft({226 + 57 * i, 28}, {54, 54})).Object();
         auto& indicator = box.Add<Gameplay::LevelBoxIndicator>();
@@ -88,7 +83,7 @@ const Place kLowerLine = Place::BottomRight({0, 4}, {340, 82});
 Label& StatLine(SceneObject& content, std::string caption, std::string name) {
     SceneObject& line = Group(content, "Stat", kUpperLine);
     Text(line, std::move(caption), Place::Left({10, 0}, {140, 76}), 56, kAlignLeft).color = Palette::kParchment;
-    return Named(Text(line, "", Place::Fill(150, 0, 10, 0), 60, kAlignRight), std::move(name));
+    return Named(std::move(name), Text(line, "", Place::Fill(150, 0, 10, 0), 60, kAlignRight));
 }
 
 void AttackButton(BuddyCard& card, SceneObject& panel) {
@@ -107,7 +102,7 @@ void AttackButton(BuddyCard& card, SceneObject& panel) {
     card.textDamageValue = StatLine(normal, "ATK", NameOn(card, "Damage"));
     const PriceParts price = PriceTag(normal, CoinOf(card), "", kLowerLine);
     card.coinAtkCost = price.object;
-    card.textCostAtk = Named(price.amount, NameOn(card, "AttackCost"));
+    card.textCostAtk = Named(NameOn(card, "AttackCost"), price.amount);
     card.panelMaxSign = Text(normal, "MAX", kLowerLine, 64).Object();
 
     SceneObject& evolution = *(card.evoPanel = Group(parts.content, "Evolution"));
@@ -118,7 +113,7 @@ void AttackButton(BuddyCard& card, SceneObject& panel) {
     Picture(step, "icon/arrow-right", Place::Sized({56, 56}));
     card.textNextLevel = Text(step, "", Place::Right({10, 0}, {130, 76}), 58);
     card.textNextLevel->color = Palette::kGold;
-    card.textCostEvo = Named(PriceTag(evolution, CoinOf(card), "", kLowerLine).amount, NameOn(card, "EvolutionCost"));
+    card.textCostEvo = Named(NameOn(card, "EvolutionCost"), PriceTag(evolution, CoinOf(card), "", kLowerLine).amount);
 }
 
 void HealthButton(BuddyCard& card, SceneObject& panel) {
@@ -131,11 +126,11 @@ void HealthButton(BuddyCard& card, SceneObject& panel) {
 
     Picture(parts.content, "icon/health", Place::TopLeft({6, 6}, {116, 116}));
     card.textLevelHp =
-        Named(Text(parts.content, "", Place::BottomLeft({-10, 2}, {148, 68}), 52), NameOn(card, "HpLevel"));
+        Named(NameOn(card, "HpLevel"), Text(parts.content, "", Place::BottomLeft({-10, 2}, {148, 68}), 52));
     card.textHpValue = StatLine(parts.content, "HP", NameOn(card, "Hp"));
     const PriceParts price = PriceTag(parts.content, CoinOf(card), "", kLowerLine);
     card.coinHpCost = price.icon.Object();
-    card.textCostHp = Named(price.amount, NameOn(card, "HealthCost"));
+    card.textCostHp = Named(NameOn(card, "HealthCost"), price.amount);
 }
 
 void HiredBuddy(BuddyCard& card) {
@@ -155,7 +150,7 @@ void HiredBuddy(BuddyCard& card) {
     SceneObject& veil =
         Plate(reach.Object(), "ui/panel-white", Place::Fill(4, 36, 36, 4), Rgb(0x170b0a, 0.78f)).Object();
     Picture(veil, "icon/skull", Place::Center({0, 30}, {200, 200}));
-    Named(Text(veil, "Fallen", Place::Center({0, -140}, {480, 120}), 88), NameOn(card, "Fallen"));
+    Named(NameOn(card, "Fallen"), Text(veil, "Fallen", Place::Center({0, -140}, {480, 120}), 88));
 }
 
 }  // namespace
@@ -187,13 +182,13 @@ void ChiUpgradePanel(SceneObject& parent, Gameplay::UIManager& ui) {
     ui.rootChi = panel;
     Picture(panel, "icon/chi", Place::Left({20, 0}, {130, 150}));
     Text(panel, "Chi", Place::Left({150, 48}, {220, 80}), 56, kAlignLeft).color = Palette::kChi;
-    ui.chiPerSecText = Named(Text(panel, "", Place::Left({150, -34}, {226, 90}), 64, kAlignLeft), "Battle.ChiRate");
+    ui.chiPerSecText = Named("Battle.ChiRate", Text(panel, "", Place::Left({150, -34}, {226, 90}), 64, kAlignLeft));
 
     const PriceButtonParts parts =
         PriceButton(panel, "Battle.Chi", "", "currency/coins", "", Place::Right({28, 0}, {330, 176}), Tone::Jade);
     parts.button.OnClick.Subscribe(ui, &Gameplay::UIManager::UpgradeLevelChi);
     ui.buttonUpgradeChi = parts.button;
-    ui.costChiText = Named(parts.price.amount, "Battle.ChiCost");
+    ui.costChiText = Named("Battle.ChiCost", parts.price.amount);
     ui.modeCoinImages.emplace_back(parts.price.icon);
 }
 

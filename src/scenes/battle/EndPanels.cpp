@@ -1,5 +1,5 @@
-#include "engine/particles/ParticleSystem.h"
 #include "scenes/battle/BattleInterface.h"
+#include "scenes/kit/Sparkle.h"
 #include "ui/common/Decorations.h"
 
 namespace Brindlecove::Scenes {
@@ -26,30 +26,10 @@ SceneObject& ResultStage(FadeGroup& panel) {
     return stage;
 }
 
-/// Something that drifts down over the whole screen.
-void Shower(FadeGroup& panel, Sprite sprite, Color color, Color otherColor, float rate) {
-    Group(panel.Object(), "Shower", Place::Top({0, 500}, {}))
-        .Add<ParticleSystem>(ParticleSystem::Settings{.sprite = sprite,
-                                                      .looping = true,
-                                                      .burst = static_cast<int>(rate),
-                                                      .rate = rate,
-                                                      .box = {2600, 1200},
-                                                      .lifetime = {3, 5},
-                                                      .speed = {250, 600},
-                                                      .direction = {245, 295},
-                                                      .size = {45, 85},
-                                                      .angle = {0, 360},
-                                                      .spin = {-240, 240},
-                                                      .color = color,
-                                                      .otherColor = otherColor,
-                                                      .fadeIn = 0.08f});
-}
-
 Label& CoinAmount(SceneObject& parent, UIManager& ui, std::string name, const Place& place) {
     const PriceParts tag = PriceTag(parent, "currency/coins", "0", place);
     ui.modeCoinImages.emplace_back(tag.icon);
-    tag.amount.Object().name = std::move(name);
-    return tag.amount;
+    return Named(std::move(name), tag.amount);
 }
 
 /// A captioned amount of coins, set into the parchment.
@@ -64,7 +44,7 @@ Label& Tally(SceneObject& board, UIManager& ui, std::string name, std::string ca
 void WinPanel(SceneObject& root, UIManager& ui) {
     FadeGroup& panel = *(ui.winStagePanel = HiddenSheet(root, "Win", kPopup));
     Shade(panel.Object(), 0.86f);
-    Shower(panel, "fx/confetti", Palette::kGold, Rgb(0xff5fa2), 36);
+    Confetti(panel.Object());
     SceneObject& stage = ResultStage(panel);
     Sunburst(stage, Place::Top({0, -60}, {1900, 1900}));
     Ribbon(stage, "Victory!", Place::Top({0, 40}, {1640, 380}), "ui/ribbon-gold");
@@ -91,7 +71,7 @@ void WinPanel(SceneObject& root, UIManager& ui) {
 void LossPanel(SceneObject& root, UIManager& ui) {
     FadeGroup& panel = *(ui.gameOverPanel = HiddenSheet(root, "Loss", kPopup));
     Shade(panel.Object(), 0.86f);
-    Shower(panel, "fx/petal", Rgb(0xb9a3dd), Rgb(0x7d6aa8), 9);
+    Shower(panel.Object(), "fx/petal", Rgb(0xb9a3dd), Rgb(0x7d6aa8), 9);
     SceneObject& stage = ResultStage(panel);
     Sunburst(stage, Place::Top({0, 50}, {1600, 1600}), Rgb(0x8a5fd0, 0.55f));
     Ribbon(stage, "Defeated", Place::Top({0, 120}, {1560, 350}), "ui/ribbon-purple");

@@ -44,10 +44,8 @@ AdOfferParts AdOffer(SceneObject& parent, std::string name, std::string lastPres
 void PrepareTop(SceneObject& column, UIManager& ui) {
     SceneObject& title = Group(column, "Title", Place::TopBand(340, 400));
     ui.panelStartContent.emplace_back(title);
-    ui.levelNameText = Ribbon(title, "", Place::Top({}, {1460, 280}));
-    ui.levelNameText->Object().name = "Battle.Stage";
-    ui.dificultyText = Text(title, "", Place::Top({0, 270}, {900, 100}), 72);
-    ui.dificultyText->Object().name = "Battle.Difficulty";
+    ui.levelNameText = Named("Battle.Stage", Ribbon(title, "", Place::Top({}, {1460, 280})));
+    ui.dificultyText = Named("Battle.Difficulty", Text(title, "", Place::Top({0, 270}, {900, 100}), 72));
 
     ui.canvasMiddle = Group(column, "Middle");
     ui.buttonsBundle.emplace_back(
@@ -73,8 +71,7 @@ void PrepareTop(SceneObject& column, UIManager& ui) {
         AdOffer(*ui.rootOffers, "Battle.CoinAd", "CoinAdLastPress", "currency/coins", Place::Sized({300, 260}));
     coins.button.OnClick.Subscribe(ui, &UIManager::BonusCoinAds);
     ui.buttonCoinAds = ui.allAdsButton.emplace_back(coins.button.Object());
-    ui.adsCoinRewardText = coins.reward.amount;
-    ui.adsCoinRewardText->Object().name = "Battle.CoinAdAmount";
+    ui.adsCoinRewardText = Named("Battle.CoinAdAmount", coins.reward.amount);
     ui.modeCoinImages.emplace_back(coins.reward.icon);
 }
 

@@ -16,8 +16,7 @@ SceneObject& CoinCounter(SceneObject& top, UIManager& ui) {
     Image& coin = Picture(pill, "currency/coins", Place::Left({-45, 0}, {140, 140}));
     ui.modeCoinImages.emplace_back(coin);
     ui.coinPosUI = coin.Object();
-    ui.coinText = Text(pill, "0", Place::Fill(105, 0, 30, 0), 76);
-    ui.coinText->Object().name = "Battle.Coins";
+    ui.coinText = Named("Battle.Coins", Text(pill, "0", Place::Fill(105, 0, 30, 0), 76));
     return pill;
 }
 
@@ -27,10 +26,8 @@ SceneObject& SpeedButton(SceneObject& top, UIManager& ui) {
     const ButtonParts parts = BlankButton(group, "Battle.Speed", Place::Fill(), Tone::Jade);
     parts.button.OnClick.Subscribe(ui, &UIManager::ToggleSpeedUp);
     Picture(parts.content, "icon/speed", Place::Left({22, 0}, {100, 100}));
-    ui.statusSpeedUpText = Text(parts.content, "2X", Place::Fill(120, 0, 10, 0), 88);
-    ui.statusSpeedUpText->Object().name = "Battle.NextSpeed";
-    ui.speedUpTimerText = Text(group, "", Place::BottomBand(-84, 76), 60);
-    ui.speedUpTimerText->Object().name = "Battle.SpeedLeft";
+    ui.statusSpeedUpText = Named("Battle.NextSpeed", Text(parts.content, "2X", Place::Fill(120, 0, 10, 0), 88));
+    ui.speedUpTimerText = Named("Battle.SpeedLeft", Text(group, "", Place::BottomBand(-84, 76), 60));
     return group;
 }
 
@@ -66,8 +63,7 @@ void GuardianBar(SceneObject& top, UIManager& ui) {
     SceneObject& bar = *ui.progressFill->Object().Parent();
     ui.rootProgressDamage = bar;
     Picture(bar, "icon/tab-boss", Place::Left({-130, 10}, {220, 220}));
-    ui.progressText = Text(bar, "", Place::Fill(100, 0, 100, 0), 72);
-    ui.progressText->Object().name = "Battle.GuardianDamage";
+    ui.progressText = Named("Battle.GuardianDamage", Text(bar, "", Place::Fill(100, 0, 100, 0), 72));
 }
 
 ButtonSkillBuddies& SkillButton(SceneObject& row, const std::string& name) {
@@ -101,8 +97,7 @@ void ChiBar(SceneObject& panel, UIManager& ui) {
     ui.chiBar = Bar(panel, Place::TopRight({0, 50}, {1680, 96}), Palette::kChi);
     ui.chiBar->fill = 0;
     SceneObject& drop = Picture(panel, "icon/chi", Place::TopLeft({-30, -52}, {250, 250})).Object();
-    ui.chiText = Text(drop, "0", Place::Center({0, -28}, {160, 130}), 104);
-    ui.chiText->Object().name = "Battle.ChiHeld";
+    ui.chiText = Named("Battle.ChiHeld", Text(drop, "0", Place::Center({0, -28}, {160, 130}), 104));
     ui.OnChiFilled.Subscribe(drop, [&drop] {
         drop.KillTweens();
         drop.SetScale(1);

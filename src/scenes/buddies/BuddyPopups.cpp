@@ -1,6 +1,7 @@
 #include "scenes/buddies/BuddyPopups.h"
 
 #include "data/Config.h"
+#include "scenes/kit/DialogPopup.h"
 #include "scenes/kit/Showcase.h"
 #include "scenes/shop/Stalls.h"
 #include "ui/buddy/Roster.h"
@@ -92,13 +93,13 @@ UI::BuddyAbilitiesPopup& AbilitiesPopup(SceneObject& sheet) {
 }
 
 UI::BuddyPackPopup& PackPopup(SceneObject& sheet) {
-    auto [packs, popup] = DialogPopup<UI::BuddyPackPopup>(sheet, "BuddyPacks", "Buddy Packs", {1780, 2440});
+    auto [packs, popup] = DialogPopup<UI::BuddyPackPopup>(sheet, "BuddyPacks", "Buddy Packs", {1780, 2440},
+                                                          &UI::BuddyPackPopup::HideBuddyPack);
     Ink(popup.panel, "Seals and scrolls make buddies stronger!", Place::TopBand(230, 110, 120), 68);
     SceneObject& shelf = Column(popup.panel, Place::Fill(100, 360, 100, 120), 40).Object();
-    for (const Data::BuddyBundleConfigSO& bundle : Data::Config::Get().buddyBundles) {
-        std::string name = fmt::format("BuddyPacks.Buy{}", shelf.Children().size());
-        Shop::BuddyPackCard(shelf, std::move(name), Place::Sized({1500, 620}), packs).SetupBuddiesPack(bundle);
-    }
+    for (std::size_t i = 0; i < Data::Config::Get().buddyBundles.size(); ++i)
+        packs.buddiesPackCards.emplace_back(
+            Shop::BuddyPackCard(shelf, fmt::format("BuddyPacks.Buy{}", i), Place::Sized({1500, 620}), packs));
     return packs;
 }
 

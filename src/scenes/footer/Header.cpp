@@ -18,8 +18,7 @@ void AddCounter(UI::LobbyHeader& header, InventoryKey key) {
     SceneObject& counter = button.Object();
     Plate(counter, "ui/pill", Place::Fill(60, 34, 0, 34));
     Image& icon = Picture(counter, Data::Config::Get().currencyConfig.GetSprite(key), Place::Left({}, {150, 150}));
-    Label& amount = Text(counter, "0", Place::Fill(150, 34, 30, 34), 80);
-    amount.Object().name = name;
+    Label& amount = Named(name, Text(counter, "0", Place::Fill(150, 34, 30, 34), 80));
     amount.Object().Add<UI::CurrencyDisplay>().currencyKey = key;
     if (Managers::ShopTabManager::Sells(key))
         Picture(counter, "icon/plus", Place::BottomLeft({84, 6}, {76, 76})).color = Rgb(0x8ee86a);

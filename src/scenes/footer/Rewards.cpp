@@ -56,8 +56,7 @@ CardParts Card(SceneObject& page, const std::string& id, std::string name, Sprit
     Image& plate = Plate(card, frame, Place::TopBand(0, 440));
     Picture(card, "fx/glow", Place::Top({0, 20}, {330, 330})).SetAlpha(0.6f);
     Image& picture = Picture(card, icon, Place::Top({0, 55}, {240, 240}));
-    Label& amount = Text(card, "0", Place::TopBand(295, 110, 30), 92);
-    amount.Object().name = "Reward." + id;
+    Label& amount = Named("Reward." + id, Text(card, "0", Place::TopBand(295, 110, 30), 92));
     Ink(card, std::move(name), Place::BottomBand(0, 72), 54);
     return {card, plate, picture, amount};
 }

@@ -1,5 +1,6 @@
 #include "scenes/hero/HeroPopups.h"
 
+#include "scenes/kit/DialogPopup.h"
 #include "scenes/kit/Showcase.h"
 
 namespace Brindlecove::Scenes::Hero {

@@ -156,6 +156,11 @@ Label& Wrapped(Label& label) {
     return label;
 }
 
+Label& Named(std::string name, Label& label) {
+    label.Object().name = std::move(name);
+    return label;
+}
+
 Label& Ribbon(SceneObject& parent, std::string title, const Place& place, Sprite ribbon) {
     const float scale = place.size.y / 280;
     const Place face = Place::Fill(170 * scale, 30 * scale, 170 * scale, 78 * scale);
@@ -205,6 +210,14 @@ PriceButtonParts PriceButton(SceneObject& parent, std::string name, std::string 
     return {parts, PriceTag(parts.content, icon, std::move(amount), Place::BottomBand(room * 0.03f, room * 0.48f))};
 }
 
+TextButtonParts ActionButton(SceneObject& parent, std::string name, Sprite icon, std::string text, const Place& place,
+                             Tone tone) {
+    const ButtonParts parts = BlankButton(parent, std::move(name), place, tone);
+    const float side = place.size.y * 0.58f;
+    Picture(parts.content, icon, Place::Left({8, 0}, Vec2{side}));
+    return {parts, Text(parts.content, std::move(text), Place::Fill(side + 16, 0, 8, 0), place.size.y * 0.38f)};
+}
+
 Button& IconButton(SceneObject& parent, std::string name, Sprite icon, const Place& place, Tone tone) {
     const ButtonParts parts = BlankButton(parent, std::move(name), place, tone);
     Picture(parts.content, icon, Place::Fill(4));
@@ -231,10 +244,14 @@ PopupParts Popup(SceneObject& parent, std::string name, std::string title, Vec2 
     SceneObject& root = Sheet(parent, std::move(name), order);
     root.SetActive(false);
     SceneObject& overlay = Shade(root).Object();
-    SceneObject& panel = Panel(root, "ui/popup", Place::Sized(size)).Object();
+    const auto [panel, label] = PopupPanel(root, std::move(title), Place::Sized(size));
+    return {root, overlay, panel, label};
+}
+
+std::pair<SceneObject&, Label&> PopupPanel(SceneObject& parent, std::string title, const Place& place) {
+    SceneObject& panel = Panel(parent, "ui/popup", place).Object();
     PopsIn(panel);
-    return {root, overlay, panel,
-            Ribbon(panel, std::move(title), Place::Top({0, -90}, {std::min(size.x - 380, 1300.f), 280}))};
+    return {panel, Ribbon(panel, std::move(title), Place::Top({0, -90}, {std::min(place.size.x - 380, 1300.f), 280}))};
 }
 
 Button& CloseButton(SceneObject& panel, std::string name) {

@@ -86,6 +86,8 @@ Label& Text(SceneObject& parent, std::string text, const Place& place, float siz
 Label& Ink(SceneObject& parent, std::string text, const Place& place, float size, Vec2 align = kAlignCenter);
 /// Makes either kind run over several lines.
 Label& Wrapped(Label& label);
+/// Gives a label the name by which it is looked up.
+Label& Named(std::string name, Label& label);
 /// A title on a ribbon, best 280 high. Answers the title; its parent is the ribbon.
 Label& Ribbon(SceneObject& parent, std::string title, const Place& place, Sprite ribbon = "ui/ribbon");
 
@@ -126,6 +128,9 @@ struct PriceButtonParts : ButtonParts {
 PriceButtonParts PriceButton(SceneObject& parent, std::string name, std::string caption, Sprite icon,
                              std::string amount, const Place& place, Tone tone);
 
+/// A button with an icon before its caption.
+TextButtonParts ActionButton(SceneObject& parent, std::string name, Sprite icon, std::string text, const Place& place,
+                             Tone tone);
 Button& IconButton(SceneObject& parent, std::string name, Sprite icon, const Place& place, Tone tone = Tone::Wood);
 Toggle& Switch(SceneObject& parent, std::string name, const Place& place);
 Slider& SliderBar(SceneObject& parent, std::string name, const Place& place, Color color = Palette::kJade);
@@ -141,6 +146,8 @@ struct PopupParts {
     Label& title;
 };
 PopupParts Popup(SceneObject& parent, std::string name, std::string title, Vec2 size, int order = kPopup);
+/// The parchment of a popup with the ribbon across its top. Answers the parchment and the title.
+std::pair<SceneObject&, Label&> PopupPanel(SceneObject& parent, std::string title, const Place& place);
 /// The red cross on a popup's corner. Its name ends in ".Close".
 Button& CloseButton(SceneObject& panel, std::string name);
 /// Makes an object grow into view, with a little overshoot, whenever it is shown.

@@ -42,11 +42,6 @@ SceneObject& Showcase(SceneObject& sheet, Sprite backdrop) {
     return SafeColumn(sheet);
 }
 
-Label& Named(std::string name, Label& label) {
-    label.Object().name = std::move(name);
-    return label;
-}
-
 SceneObject& UpgradeArrow(SceneObject& parent) {
     SceneObject& arrow = Picture(parent, "icon/arrow-up", Place::TopRight({-22, -34}, {130, 130})).Object();
     auto& bounce = arrow.Add<UI::ArrowBounce>();
@@ -74,12 +69,13 @@ UI::Flourish& Cheer(SceneObject& subject, float diameter) {
     return flourish;
 }
 
-TextButtonParts ActionButton(SceneObject& parent, std::string name, Sprite icon, std::string text, const Place& place,
-                             Tone tone) {
-    const ButtonParts parts = BlankButton(parent, std::move(name), place, tone);
-    const float side = place.size.y * 0.58f;
-    Picture(parts.content, icon, Place::Left({8, 0}, Vec2{side}));
-    return {parts, Text(parts.content, std::move(text), Place::Fill(side + 16, 0, 8, 0), place.size.y * 0.38f)};
+std::pair<Button&, Image&> Medallion(SceneObject& parent, std::string name, Sprite icon, std::string caption,
+                                     const Place& place) {
+    Button& button = Pressable(parent, std::move(name), place);
+    Picture(button.Object(), "ui/skill-ring");
+    Image& picture = Picture(button.Object(), icon, Place::Fill(48));
+    Text(button.Object(), std::move(caption), Place::BottomBand(-24, 90), 66);
+    return {button, picture};
 }
 
 Label& StatPill(SceneObject& parent, Sprite icon, std::string caption, const Place& place) {

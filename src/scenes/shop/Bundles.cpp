@@ -1,4 +1,5 @@
 #include "data/Config.h"
+#include "scenes/kit/Sparkle.h"
 #include "scenes/shop/Stalls.h"
 #include "ui/common/Decorations.h"
 #include "ui/shop/bundles/BundleOfferButton.h"
@@ -33,7 +34,8 @@ Label& EquipmentCaption(UI::EquipmentBundleCard& card, SceneObject& stage) {
 void BundleGoods(UI::EquipmentBundleCard& card, SceneObject& panel) {
     SceneObject& stage = Group(panel, "Bundle.Equipment", Place::Top({0, 560}, {1500, 1100}));
     Sunburst(stage, Place::Center({0, 120}, {1400, 1400}), kDaylight);
-    card.monster1 = Figure(stage, "monkey", Place::Center({-500, 60}, {480, 520})).Object().Parent()->Parent();
+    card.monster1 = Group(stage, "MonkeyKing", Place::Center({-500, 60}, {}));
+    Figure(*card.monster1, "monkey", Place::Sized({480, 520}));
     card.bundleIcon = Picture(stage, {}, Place::Center({150, 170}, {900, 900}));
     Twinkle(stage, {1300, 900}, 8);
     card.equipmentType1Txt = EquipmentCaption(card, stage);

@@ -1,5 +1,5 @@
 #include "data/Config.h"
-#include "engine/particles/ParticleSystem.h"
+#include "scenes/kit/Sparkle.h"
 #include "scenes/shop/Stalls.h"
 #include "ui/shop/cards/BuddiesPackCard.h"
 #include "ui/shop/cards/DailyFreeEnergyButton.h"
@@ -29,7 +29,7 @@ Label& Sticker(SceneObject& parent, std::string text, const Place& place, float 
 }
 
 /// The heap of goods in a coloured window, with the card's note across the corner.
-void Showcase(UI::ShopCard& card, Sprite window, const Place& place) {
+void GoodsWindow(UI::ShopCard& card, Sprite window, const Place& place) {
     SceneObject& frame = Plate(card.Object(), window, place).Object();
     Sunburst(frame, Place::Sized(Vec2{place.size.y - 30}), Rgb(0xffffff, 0.55f));
     card.icon = Picture(frame, {}, Place::Center({0, 24}, Vec2{place.size.y - 40}));
@@ -43,7 +43,7 @@ Card& UprightCard(SceneObject& shelf, const std::string& name, const Pack& pack,
     auto& card = Plate(shelf, "ui/panel", Place::Sized(size)).Object().template Add<Card>(pack);
     card.Object().name = name + "Card";
     card.title = Ink(card.Object(), "", Place::TopBand(30, 100, 36), 66);
-    Showcase(card, window, Place::TopBand(136, 490, 34));
+    GoodsWindow(card, window, Place::TopBand(136, 490, 34));
     card.quantity = Text(card.Object(), "", Place::Top({0, 490}, {340, 130}), 112);
     return card;
 }
@@ -82,15 +82,13 @@ void GemPack(SceneObject& shelf, const Data::GemSO& pack) {
 
 /// The three looks of a daily card's button.
 void ClaimFaces(UI::DailyClaim& claim) {
-    const auto face = [&](Sprite plate, Sprite icon, std::string text) -> Label& {
-        SceneObject& look = Plate(claim.Object(), plate).Object();
-        return PriceTag(look, icon, std::move(text), Place::TopBand(36, 120, 40)).amount;
+    const auto face = [&](Ref<SceneObject>& look, Sprite plate, Sprite icon, std::string text) -> Label& {
+        look = Plate(claim.Object(), plate).Object();
+        return PriceTag(*look, icon, std::move(text), Place::TopBand(36, 120, 40)).amount;
     };
-    const auto lookOf = [](const Label& label) { return label.Object().Parent()->Parent()->Parent(); };
-    claim.freeGO = lookOf(face(ButtonSprite(Tone::Gold), "icon/gift", "Free"));
-    claim.freeCounterLabel = face(ButtonSprite(Tone::Blue), "icon/ad", "");
-    claim.adsGO = lookOf(*claim.freeCounterLabel);
-    claim.claimedGO = lookOf(face("ui/button-grey", "icon/check", "Claimed"));
+    face(claim.freeGO, ButtonSprite(Tone::Gold), "icon/gift", "Free");
+    claim.freeCounterLabel = face(claim.adsGO, ButtonSprite(Tone::Blue), "icon/ad", "");
+    face(claim.claimedGO, "ui/button-grey", "icon/check", "Claimed");
 }
 
 template <class Card, class Pack>
@@ -98,7 +96,7 @@ void DailyCard(SceneObject& page, const std::string& name, const Pack& pack, con
                void (Card::*onPress)()) {
     SceneObject& panel = Plate(page, "ui/panel", Place::Sized({kWidth, 520})).Object();
     auto& card = panel.Add<Card>(pack);
-    Showcase(card, "ui/frame-1", Place::Left({34, 0}, {580, 452}));
+    GoodsWindow(card, "ui/frame-1", Place::Left({34, 0}, {580, 452}));
     card.quantity = Text(panel, "", Place::BottomLeft({154, 44}, {340, 130}), 112);
     card.title = Ink(panel, "", Place::TopRight({60, 36}, {1100, 130}), 104);
     Ink(panel, "A gift every day, and more for ads!", Place::TopRight({60, 166}, {1100, 80}), 58);
@@ -111,19 +109,6 @@ void DailyCard(SceneObject& page, const std::string& name, const Pack& pack, con
 }
 
 }  // namespace
-
-void Twinkle(SceneObject& parent, Vec2 area, float rate) {
-    parent.AddChild("Twinkle").Add<ParticleSystem>(ParticleSystem::Settings{.sprite = "fx/spark",
-                                                                            .looping = true,
-                                                                            .rate = rate,
-                                                                            .box = area,
-                                                                            .lifetime = {0.8f, 1.6f},
-                                                                            .speed = {10, 50},
-                                                                            .direction = 90,
-                                                                            .size = {40, 90},
-                                                                            .otherColor = Palette::kGold,
-                                                                            .fadeIn = 0.4f});
-}
 
 void FillPacksPage(SceneObject& page, Managers::ShopTabManager& tabs, UI::NotEnoughGemPopUp& notEnoughGems) {
     const Config& config = Config::Get();

@@ -1,4 +1,6 @@
 #include "data/Config.h"
+#include "scenes/kit/DialogPopup.h"
+#include "scenes/kit/Sparkle.h"
 #include "scenes/shop/Stalls.h"
 #include "ui/common/Decorations.h"
 #include "ui/shop/gates/GateDisplayManager.h"
@@ -40,7 +42,7 @@ SceneObject& Furnish(Gate& gate, const GateLook& look, const std::vector<Sprite>
     gate.progressBar->fill = 0;
     gate.progressText = Text(*gate.progressBar->Object().Parent(), "", Place::Fill(14), 60);
     gate.levelText = Text(side, "", Place::BottomLeft({0, 25}, {220, 110}), 80);
-    IconButton(side, look.screen + ".Chances", "icon/info", Place::BottomRight({}, {170, 170}))
+    Chimes(IconButton(side, look.screen + ".Chances", "icon/info", Place::BottomRight({}, {170, 170})))
         .OnClick.Subscribe(gate, &Gate::ShowChancePopUp);
 
     return Row(gate.Object(), Place::BottomBand(36, kButtonHeight), 30).Object();

@@ -1,4 +1,5 @@
 #include "data/Config.h"
+#include "scenes/kit/DialogPopup.h"
 #include "scenes/shop/Stalls.h"
 #include "ui/shop/gates/GateChancePopup.h"
 #include "ui/shop/gates/ResourceGateChancePopup.h"
@@ -20,15 +21,12 @@ struct TableParts {
 /// The popup, with the arrows that turn its pages.
 template <class Table>
 TableParts<Table> OddsPopup(SceneObject& screen, float height) {
-    const PopupParts popup = Popup(screen, "Chances", "Chances", {kRowWidth + 200, height});
-    auto& table = popup.root.Add<Table>();
-    CloseButton(popup.panel, "Chances.Close").OnClick.Subscribe(table, &Table::Hide);
+    auto [table, popup] = DialogPopup<Table>(screen, "Chances", "Chances", {kRowWidth + 200, height});
     table.prevButton =
         IconButton(popup.panel, "Chances.Prev", "icon/arrow-left", Place::Top({-380, 230}, {220, 190}), Tone::Jade);
     table.nextButton =
         IconButton(popup.panel, "Chances.Next", "icon/arrow-right", Place::Top({380, 230}, {220, 190}), Tone::Jade);
-    table.levelLabel = Ink(popup.panel, "", Place::Top({0, 240}, {500, 160}), 120);
-    table.levelLabel->Object().name = "Chances.Level";
+    table.levelLabel = Named("Chances.Level", Ink(popup.panel, "", Place::Top({0, 240}, {500, 160}), 120));
     Ink(popup.panel, "Every summon helps the gate to level up.", Place::BottomBand(110, 90, 140), 60);
     return {table, Column(popup.panel, Place::Fill(100, 440, 100, 220), 20).Object()};
 }

@@ -1,4 +1,5 @@
 #include "data/Config.h"
+#include "scenes/kit/Sparkle.h"
 #include "scenes/shop/Stalls.h"
 #include "ui/shop/gates/GateRewardsPopup.h"
 #include "ui/shop/gates/ResourceGateRewardsPopup.h"

@@ -26,8 +26,6 @@ void FillPacksPage(SceneObject& page, Managers::ShopTabManager& tabs, UI::NotEno
 void FillGemsPage(SceneObject& page);
 /// For the buddy screen's popup. It is best 1500 by 620.
 UI::BuddiesPackCard& BuddyPackCard(SceneObject& parent, std::string name, const Place& place, UI::Dialog& popup);
-/// Stars that come and go all over an object.
-void Twinkle(SceneObject& parent, Vec2 area, float rate);
 
 // Gates.cpp, Odds.cpp, Reveals.cpp. A gate stands on a page, and its popups on the screen.
 

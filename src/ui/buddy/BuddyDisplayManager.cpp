@@ -38,7 +38,10 @@ void BuddyDisplayManager::ShowBuddyAbilitiesPopUp() {
 }
 
 void BuddyDisplayManager::RefreshAllOnChangeNavBar(MenuTab tab) {
-    if (tab != MenuTab::Buddy) return;
+    if (tab == MenuTab::Buddy) RefreshAllLevels();
+}
+
+void BuddyDisplayManager::RefreshAllLevels() {
     for (const auto& card : buddyCards) card->Refresh();
 }
 

@@ -17,14 +17,15 @@ public:
 
     void SelectCard(int index);
     void ShowBuddyAbilitiesPopUp();
+    void UpdateBuddyStatAfterLevelUp();
+    void RefreshAllOnChangeNavBar(MenuTab tab);
 
     void OnEnabled() override;
     void OnFirstFrame() override { SelectCard(0); }
 
 private:
-    void RefreshAllOnChangeNavBar(MenuTab tab);
+    void RefreshAllLevels();
     void RefreshUpgradeArrows();
-    void UpdateBuddyStatAfterLevelUp();
 
     int currentSelected = -1;
 };

@@ -4,15 +4,22 @@
 
 namespace Brindlecove::UI {
 
-void DeckSlotView::Setup(BuddyId buddy, bool isSelected) {
-    const bool isEmpty = buddy == BuddyId::None;
+void DeckSlotView::SetupFilled(BuddyId id, bool isSelected) {
+    SetState(false, isSelected);
+    figure->Show(id);
+    nameText->SetText(CharacterOf(id).characterStats.characterName);
+    roleIcon->SetSprite(RoleIconOf(id));
+}
+
+void DeckSlotView::SetupEmpty(bool isSelected) {
+    SetState(true, isSelected);
+    figure->Show(BuddyId::None);
+}
+
+void DeckSlotView::SetState(bool isEmpty, bool isSelected) {
     plusButton->SetActive(isEmpty);
     filledLook->SetActive(!isEmpty);
     glowPlatform->SetActive(isSelected);
-    figure->Show(buddy);
-    if (isEmpty) return;
-    nameText->SetText(CharacterOf(buddy).characterStats.characterName);
-    roleIcon->SetSprite(RoleIconOf(buddy));
 }
 
 }  // namespace Brindlecove::UI

@@ -15,8 +15,9 @@ public:
     Ref<Image> roleIcon;
     Ref<Flourish> flourish;
 
-    /// None for an empty position.
-    void Setup(BuddyId buddy, bool isSelected);
+    void SetupFilled(BuddyId id, bool isSelected);
+    void SetupEmpty(bool isSelected);
+    void SetState(bool isEmpty, bool isSelected);
 };
 
 }  // namespace Brindlecove::UI

@@ -99,14 +99,26 @@ void DeckSystemManager::SetDeckMode(bool on) {
 
 void DeckSystemManager::Select(int slotIdx) {
     activeSlot = slotIdx;
-    const auto deck = Deck();
-    for (int i = 0; i < std::ssize(slotViews); ++i) slotViews[i]->Setup(deck.at(i), i == activeSlot);
-    for (const auto& card : cardViews) card->Setup(IsLocked(card->buddy) ? -1 : PositionOf(card->buddy));
-
     pickSlotHint->SetActive(activeSlot == kNoSlot);
     pickBuddyHint->SetActive(activeSlot != kNoSlot);
+    RefreshAllSlots();
+    RefreshAllCards();
+}
+
+void DeckSystemManager::RefreshAllSlots() {
+    const auto deck = Deck();
+    for (int i = 0; i < std::ssize(slotViews); ++i) {
+        if (deck.at(i) == BuddyId::None)
+            slotViews[i]->SetupEmpty(i == activeSlot);
+        else
+            slotViews[i]->SetupFilled(deck[i], i == activeSlot);
+    }
     removeButton->Object().SetActive(activeSlot != kNoSlot && deck[activeSlot] != BuddyId::None);
     removeButton->interactable = std::ssize(deck) - std::ranges::count(deck, BuddyId::None) > 1;
+}
+
+void DeckSystemManager::RefreshAllCards() {
+    for (const auto& card : cardViews) card->Setup(IsLocked(card->buddy) ? kNoSlot : PositionOf(card->buddy));
 }
 
 }  // namespace Brindlecove::UI

@@ -38,6 +38,8 @@ private:
 
     void SetDeckMode(bool on);
     void Select(int slotIdx);
+    void RefreshAllSlots();
+    void RefreshAllCards();
 
     int activeSlot = kNoSlot;
     /// Who was in the deck at the start, or when a change was last confirmed.

@@ -12,9 +12,14 @@ void RosterCard::OnEnabled() {
 }
 
 void RosterCard::Refresh() {
-    const bool locked = IsLocked(buddy);
-    buddyIcon->SetSprite(locked ? CharacterOf(buddy).characterIconLocked : CharacterOf(buddy).characterIcon);
-    levelText->SetText(LevelText(LevelOf(buddy)));
+    SetLevel(LevelOf(buddy));
+    SetLockedStatus(IsLocked(buddy), CharacterOf(buddy).characterIconLocked, CharacterOf(buddy).characterIcon);
+}
+
+void RosterCard::SetLevel(int level) { levelText->SetText(LevelText(level)); }
+
+void RosterCard::SetLockedStatus(bool locked, Sprite lockedIcon, Sprite unlockedIcon) {
+    buddyIcon->SetSprite(locked ? lockedIcon : unlockedIcon);
     unlockedLook->SetActive(!locked);
     lockedLook->SetActive(locked);
 }

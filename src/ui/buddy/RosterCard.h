@@ -15,6 +15,8 @@ public:
     Ref<SceneObject> unlockedLook, lockedLook;
 
     void Refresh();
+    void SetLevel(int level);
+    void SetLockedStatus(bool locked, Sprite lockedIcon, Sprite unlockedIcon);
 
     void OnEnabled() override;
 };

@@ -13,14 +13,15 @@ constexpr float kDegrees = 15, kSwings = 10, kInterval = 5;
 void ShakeUI::OnEnabled() { ShakeAfter(Random::Between(5, 9)); }
 
 void ShakeUI::ShakeAfter(float seconds) {
+    schedule = Tween::DelayedCall(*this, seconds, [this] { Shake(); }).InGameTime();
+}
+
+void ShakeUI::Shake() {
     const auto swing = [this](float time) {
         Object().SetAngle(kDegrees * (1 - time) * std::sin(time * kSwings * std::numbers::pi_v<float>));
     };
-    const auto shake = [this, swing] {
-        Tween::Value(*this, 0, 1, 1, swing).With(Ease::Linear);
-        ShakeAfter(kInterval);
-    };
-    schedule = Tween::DelayedCall(*this, seconds, shake).InGameTime();
+    Tween::Value(*this, 0, 1, 1, swing).With(Ease::Linear);
+    ShakeAfter(kInterval);
 }
 
 }  // namespace Brindlecove::UI

@@ -12,6 +12,7 @@ public:
 
 private:
     void ShakeAfter(float seconds);
+    void Shake();
 
     Tween schedule;
 };

@@ -7,11 +7,13 @@
 namespace Brindlecove::UI {
 
 void CostView::Show(const UpgradePrice::Part& cost) {
-    const int have = Managers::CurrencyManager::Instance().GetBalance(cost.currency);
     icon->SetSprite(Data::Config::Get().currencyConfig.GetSprite(cost.currency));
+    SetCostText(Managers::CurrencyManager::Instance().GetBalance(cost.currency), cost.amount);
+}
+
+void CostView::SetCostText(int have, int need) {
     costText->SetText(fmt::format("<color={}>{}</color><color=#FFFFFF> / {}</color>",
-                                  have < cost.amount ? "#E74C3C" : "#FFFFFF", AmountText(have),
-                                  AmountText(cost.amount)));
+                                  have < need ? "#E74C3C" : "#FFFFFF", AmountText(have), AmountText(need)));
 }
 
 }  // namespace Brindlecove::UI

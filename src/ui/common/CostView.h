@@ -13,6 +13,7 @@ public:
     Ref<Label> costText;
 
     void Show(const UpgradePrice::Part& cost);
+    void SetCostText(int have, int need);
 };
 
 }  // namespace Brindlecove::UI

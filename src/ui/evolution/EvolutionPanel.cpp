@@ -17,7 +17,7 @@ void EvolutionPanel::Slot::Show(Sprite picture, bool selected) const {
 }
 
 void EvolutionPanel::OpenPanel(bool guardian) {
-    Object().SetActive(true);
+    Open();
     currentBuddies = Managers::BuddyGameplayManager::Instance().Data().BuddiesOf(guardian);
     currentBuddies.resize(kMaxBuddySlots);
     const auto first = std::ranges::find_if(currentBuddies, [](const auto& buddy) { return !buddy.name.empty(); });

@@ -5,11 +5,12 @@
 #include "data/BuddyGameplayData.h"
 #include "engine/Engine.h"
 #include "engine/ui/Widgets.h"
+#include "ui/common/Dialog.h"
 
 namespace Brindlecove::UI {
 
 /// Lets the player look over the evolutions that the fielded buddies have taken. It changes nothing.
-class EvolutionPanel : public Component {
+class EvolutionPanel : public Dialog {
 public:
     static constexpr int kMaxBuddySlots = Data::kFormationSlots, kMaxEvoChoices = 4;
 
@@ -31,7 +32,7 @@ public:
     void OpenPanel(bool guardian);
     void PressBuddySlot(int index);
     void PressEvoSlot(int index);
-    void ClosePanel() { Object().SetActive(false); }
+    void ClosePanel() { Hide(); }
 
 private:
     void RefreshViews();

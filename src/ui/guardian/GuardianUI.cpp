@@ -1,12 +1,12 @@
 #include "ui/guardian/GuardianUI.h"
 
-#include "core/TextFormatter.h"
 #include "gameplay/hud/BuddyCard.h"
 #include "gameplay/hud/UIManager.h"
 #include "gameplay/run/GameManager.h"
 #include "managers/AudioManager.h"
 #include "managers/CurrencyManager.h"
 #include "managers/GuardianManager.h"
+#include "ui/common/LobbyText.h"
 #include "ui/footer/NavBarManager.h"
 
 namespace Brindlecove::UI {
@@ -39,7 +39,6 @@ void GuardianUI::HandleTabSelected(MenuTab tab) {
 }
 
 void GuardianUI::RefreshViews() {
-    using Core::TextFormatter::FormatNumber;
     const GuardianManager& guardians = GuardianManager::Instance();
     const int beaten = guardians.Data().beatenCount, damage = guardians.Data().damageProgress;
     const int health = guardians.GetBossStat().health;
@@ -47,7 +46,7 @@ void GuardianUI::RefreshViews() {
 
     rewardScroll->SetText(std::to_string(reward.scroll + beaten * reward.scrollGrowth));
     rewardSeal->SetText(std::to_string(reward.seal + beaten * reward.sealGrowth));
-    damageProgress->SetText(FormatNumber(damage, 5) + "/" + FormatNumber(health, 5));
+    damageProgress->SetText(AmountText(damage) + "/" + AmountText(health));
     damageFill->fill = std::min(static_cast<float>(damage) / health, 1.f);
     title->SetText(fmt::format("Guardian Lv. {}", beaten + 1));
     for (std::size_t i = 0; i < icons.size(); ++i) icons[i]->SetActive(i == beaten % icons.size());

@@ -38,7 +38,7 @@ void BuddyMenuNoticeController::Watch() {
 
 bool BuddyMenuNoticeController::IsDue() const {
     const auto canLevelUp = [](BuddyId buddy) { return buddy != BuddyId::None && CanLevelUp(buddy); };
-    return Gameplay::GameManager::HasInstance() && std::ranges::any_of(kEnumValues<BuddyId>, canLevelUp);
+    return std::ranges::any_of(kEnumValues<BuddyId>, canLevelUp);
 }
 
 bool GuardianMenuNoticeController::IsDue() const { return CurrencyManager::Instance().GetBalance(BossKey) >= 1; }

@@ -1,8 +1,9 @@
 #include "ui/rewards/ShopRewardPopUp.h"
 
-#include "core/TextFormatter.h"
 #include "data/Config.h"
 #include "managers/AudioManager.h"
+#include "ui/common/LobbyText.h"
+#include "ui/common/Motions.h"
 #include "ui/rewards/FlyingCurrency.h"
 
 namespace Brindlecove::UI {
@@ -41,7 +42,6 @@ void ShopRewardPopUp::ResetLook() {
         moving->KillTweens();
     bgParticle->StopAndClear();
     bgGlow->SetAlpha(0);
-    continueTxt->SetAlpha(1);
     continueBtn->Object().SetActive(false);
     rewardGroup1->SetActive(true);
     rewardGroup2->SetActive(false);
@@ -51,7 +51,7 @@ ShopRewardPopUp::Cards ShopRewardPopUp::DealCurrencies(const Currencies& currenc
     Cards dealt;
     for (RewardCard& card : rewardCards) {
         card.AmountCard = currency.contains(card.Key) ? currency.at(card.Key) : 0;
-        card.AmountText->SetText(Core::TextFormatter::FormatNumber(card.AmountCard, 5));
+        card.AmountText->SetText(AmountText(card.AmountCard));
         if (Deal(*card.Card, card.AmountCard > 0)) dealt.push_back(card.Card);
     }
     return dealt;
@@ -73,9 +73,7 @@ ShopRewardPopUp::Cards ShopRewardPopUp::DealEquipment(const Equipment& equipment
 
 Routine ShopRewardPopUp::ShowAnimation(Cards activeCards, std::optional<Cards> activeCards2) {
     co_await Tween::Scale(Object(), 1, kBeat).With(Ease::OutCubic);
-    Tween::Fade(*bgGlow, 0.35f, 0.5f).OnComplete([this] {
-        Tween::Fade(*bgGlow, 0.2f, 1).Loops(Tween::kForever, Loop::Yoyo);
-    });
+    Breathe(*bgGlow);
     bgParticle->Play();
     co_await Tween::Scale(*bgPanel, 1, kBeat).With(Ease::OutBack);
     co_await Tween::Scale(*titleRibbon, 1, kBeat).With(Ease::OutCubic);
@@ -86,7 +84,7 @@ Routine ShopRewardPopUp::ShowAnimation(Cards activeCards, std::optional<Cards> a
         OfferContinue([this, activeCards, activeCards2] { Start(ShowContinue(activeCards, *activeCards2)); });
     else
         OfferContinue([this] { Hide(); });
-    Tween::Fade(*continueTxt, 0, 1.25f).With(Ease::InQuad).Loops(Tween::kForever, Loop::Yoyo);
+    Blink(*continueTxt);
 }
 
 Routine ShopRewardPopUp::ShowContinue(Cards activeCards, Cards activeCards2) {

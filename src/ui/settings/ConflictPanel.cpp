@@ -1,18 +1,14 @@
 #include "ui/settings/ConflictPanel.h"
 
-#include "core/TextFormatter.h"
 #include "data/Config.h"
 #include "managers/BuddyManager.h"
+#include "ui/common/LobbyText.h"
 
 namespace Brindlecove::UI {
 namespace {
 
 /// How many items the window shows at once.
 constexpr int kItemsInView = 4;
-
-int GetCurrencyValue(const Data::CurrencyData* currency, InventoryKey key) {
-    return currency ? currency->GetBalance(key) : 0;
-}
 
 /// The items linger until the end of the frame, so they are switched off as well, and not counted.
 void Clear(const SceneObject& list) {
@@ -28,7 +24,7 @@ void ConflictPanel::ApplyData(const Data::CurrencyData* currency, const Data::He
                               const Data::BuddyData* buddies, bool buddyConflict, bool heroConflict) {
     using enum InventoryKey;
     for (const auto& [label, key] : {std::pair{gems, Gems}, {keys, BossKey}, {adTokens, AdsToken}})
-        label->SetText(Core::TextFormatter::FormatNumber(GetCurrencyValue(currency, key), 5));
+        label->SetText(AmountText(GetCurrencyValue(currency, key)));
 
     Clear(*rootItemBuddies);
     if (buddies) ListBuddies(*buddies);

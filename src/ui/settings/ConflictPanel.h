@@ -26,6 +26,9 @@ public:
     /// A record is missing when the cloud has no copy of it.
     void ApplyData(const Data::CurrencyData* currency, const Data::HeroData* hero, const Data::BuddyData* buddies,
                    bool buddyConflict, bool heroConflict);
+    static int GetCurrencyValue(const Data::CurrencyData* currency, InventoryKey key) {
+        return currency ? currency->GetBalance(key) : 0;
+    }
     void SetTabIndex(int index);
     void PressScroll(bool next) { scroll->SetPosition(scroll->Position() + (next ? 0.2f : -0.2f)); }
 

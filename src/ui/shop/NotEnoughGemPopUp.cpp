@@ -8,7 +8,7 @@ void NotEnoughGemPopUp::ShowPopUp(int requiredGems) {
     Managers::AudioManager::Instance().PlaySFX(AudioKey::PopUpNegative);
     informationText->SetText(fmt::format(
         "You don't have enough Gems.\nYou need <color=#FF0000>{}</color> more Gems to summon.", requiredGems));
-    Object().SetActive(true);
+    Open();
 }
 
 void NotEnoughGemPopUp::GoToGemSection() {

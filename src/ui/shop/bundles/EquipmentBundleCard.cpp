@@ -2,6 +2,7 @@
 
 #include "data/Config.h"
 #include "managers/HeroManager.h"
+#include "ui/common/Motions.h"
 #include "ui/rewards/ShopRewardPopUp.h"
 
 namespace Brindlecove::UI {
@@ -68,23 +69,22 @@ void EquipmentBundleCard::ShowValidTime() {
 void EquipmentBundleCard::ShowEquipmentCard() {
     if (isOpen || !Offer()) return;
     isOpen = true;
-    SetupEquipmentData(*offer);
+    if (bundleData != offer) {
+        Log::Info("{}: {}", kTierKey, offer->tier);
+        SetupEquipmentData(*offer);
+    }
     overlayParent->SetActive(true);
     ToggleAnimation(true);
 
     KillTweens();
-    const auto grow = [](SceneObject& part, float seconds) {
-        part.SetScale(0);
-        return Tween::Scale(part, 1, seconds);
-    };
-    const Tween opening = Tween::Sequence(*this).Then(grow(*bundleParent, 0.25f));
-    opening.Then(grow(bundleIcon->Object(), 0.25f).With(Ease::OutBack));
-    for (const auto& panel : labelPanels) opening.Then(grow(*panel, 0.15f).With(Ease::OutBack));
+    const Tween opening = Tween::Sequence(*this).Then(GrowIn(*bundleParent, 0.25f));
+    opening.Then(GrowIn(bundleIcon->Object(), 0.25f).With(Ease::OutBack));
+    for (const auto& panel : labelPanels) opening.Then(GrowIn(*panel, 0.15f).With(Ease::OutBack));
 
     closeButton->SetActive(false);
-    Tween::DelayedCall(*this, 0.25f + 3, [this, grow] {
+    Tween::DelayedCall(*this, 0.25f + 3, [this] {
         closeButton->SetActive(true);
-        grow(*closeButton, 0.25f).With(Ease::OutBack);
+        GrowIn(*closeButton, 0.25f).With(Ease::OutBack);
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include "data/Lookup.h"
 #include "managers/AudioManager.h"
+#include "ui/common/Motions.h"
+#include "ui/rewards/ShopRewardPopUp.h"
 
 namespace Brindlecove::UI {
 namespace {
@@ -35,9 +37,8 @@ void MegaBundleCard::Purchase() {
 
 void MegaBundleCard::PurchaseSuccess() {
     buyButton->interactable = false;
-    purchasedPanel->SetScale(0);
     purchasedPanel->SetActive(true);
-    Tween::Scale(*purchasedPanel, 1, 0.25f);
+    GrowIn(*purchasedPanel, 0.25f);
     GiveCurrencies();
     Managers::AudioManager::Instance().PlaySFX(AudioKey::MegaBundlePurchased);
 
@@ -48,9 +49,19 @@ void MegaBundleCard::PurchaseSuccess() {
 }
 
 void MegaBundleCard::GiveCurrencies() {
+    Credit(Contents());
+    ShowReward();
+}
+
+void MegaBundleCard::ShowReward() {
+    const Goods goods = Contents();
+    RewardPopUp().Show({goods.begin(), goods.end()});
+}
+
+ShopOffer::Goods MegaBundleCard::Contents() const {
     Goods goods;
     for (const InventoryKey key : kCurrencies) goods.emplace_back(key, CountOf(key));
-    Grant(goods);
+    return goods;
 }
 
 int MegaBundleCard::CountOf(InventoryKey key) const {

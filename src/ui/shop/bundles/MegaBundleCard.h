@@ -24,8 +24,10 @@ public:
     void Purchase();
     void PurchaseSuccess();
     void GiveCurrencies();
+    void ShowReward();
 
 private:
+    Goods Contents() const;
     int CountOf(InventoryKey key) const;
 
     const Data::MegaBundleConfigSO* bundle = nullptr;

@@ -31,6 +31,7 @@ public:
     Ref<SceneObject> freeGO, adsGO, claimedGO;
 
     bool IsAvailable() const { return HasFree() || AdsLeft() > 0; }
+    /// Takes the free claim if it is left, or else asks for an ad.
     void Claim();
     void TryAd(bool success);
     void RefreshUI();

@@ -16,6 +16,8 @@ public:
 
     void BuyPack() override { claim->Claim(); }
 
+    void TryAd(bool success) { claim->TryAd(success); }
+
     void GiveRewardEnergy() {
         GiveReward();
         RefreshUI();

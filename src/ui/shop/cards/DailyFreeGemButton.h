@@ -19,6 +19,7 @@ public:
 
     bool IsClaimAvailable() const { return isAvailable; }
     void ClaimAd() { claim->Claim(); }
+    void TryAd(bool success) { claim->TryAd(success); }
     void BuyGem() override;
     void RefreshUI() override;
 

@@ -1,4 +1,5 @@
 #include "ui/shop/gates/ChanceTable.h"
+#include "ui/common/LobbyText.h"
 
 namespace Brindlecove::UI {
 
@@ -9,12 +10,12 @@ void ChanceTable::OnEnabled() {
 
 void ChanceTable::Show(int startLevel) {
     TurnTo(startLevel);
-    Object().SetActive(true);
+    Open();
 }
 
 void ChanceTable::TurnTo(int level) {
     currentPage = std::clamp(level, 1, maxLevel);
-    levelLabel->SetText(fmt::format("Lv. {}", currentPage));
+    levelLabel->SetText(LevelText(currentPage));
     prevButton->interactable = currentPage > 1;
     nextButton->interactable = currentPage < maxLevel;
     RefreshPage(currentPage);

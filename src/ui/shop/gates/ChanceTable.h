@@ -2,19 +2,19 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Widgets.h"
+#include "ui/common/Dialog.h"
 
 namespace Brindlecove::UI {
 
 /// A popup that tells the odds at a gate, with a page for each of its levels.
-class ChanceTable : public Component {
+class ChanceTable : public Dialog {
 public:
     Ref<Label> levelLabel;
     Ref<Button> prevButton, nextButton;
 
     void OnEnabled() override;
 
-    void Show(int startLevel);
-    void Hide() { Object().SetActive(false); }
+    virtual void Show(int startLevel);
     void OnPrev() { TurnTo(currentPage - 1); }
     void OnNext() { TurnTo(currentPage + 1); }
 

@@ -1,12 +1,17 @@
 #include "ui/shop/gates/GateChancePopup.h"
 
 #include "data/Config.h"
+#include "managers/ShopManager.h"
 
 namespace Brindlecove::UI {
 
 using namespace Data;
 
 GateChancePopup::GateChancePopup() : ChanceTable(Config::Get().gate.maxLevel) {}
+
+void GateChancePopup::Show(int startLevel) {
+    ChanceTable::Show(startLevel > 0 ? startLevel : Managers::ShopManager::Instance().Data().gateLevel);
+}
 
 void GateChancePopup::RefreshPage(int level) {
     const GateConfigSO& gate = Config::Get().gate;

@@ -18,6 +18,9 @@ public:
 
     std::vector<RarityRow> rows;
 
+    /// Without a level above 0, it opens at the gate's own.
+    void Show(int startLevel) override;
+
 private:
     void RefreshPage(int level) override;
 };

@@ -38,6 +38,6 @@ void GateDisplayManager::HandleGateSummoned(const std::vector<Data::HeroItem>& i
     BeginReveal(*rewardsPopup, rewardsPopup->Show(items));
 }
 
-void GateDisplayManager::ShowChancePopUp() { gateChancePopup->Show(ShopManager::Instance().Data().gateLevel); }
+void GateDisplayManager::ShowChancePopUp() { gateChancePopup->Show(-1); }
 
 }  // namespace Brindlecove::UI

@@ -1,6 +1,7 @@
 #include "ui/shop/gates/GateReveal.h"
 
 #include "managers/AudioManager.h"
+#include "ui/common/Motions.h"
 
 namespace Brindlecove::UI {
 namespace {
@@ -9,7 +10,7 @@ void Play(AudioKey sound) { Managers::AudioManager::Instance().PlaySFX(sound); }
 
 }  // namespace
 
-void GateReveal::SetParticleColors(const AuraColor& colors) {
+void GateReveal::Tint(const AuraColor& colors) {
     blinkParticle->color = colors.blink;
     glowParticle->color = colors.aura;
     subRayParticle->settings.color = colors.ray;
@@ -62,7 +63,7 @@ Routine GateReveal::Deal(Ref<GateRewardCard> card, bool isPrize) {
 
 void GateReveal::OfferClose() {
     closeButton->Object().SetActive(true);
-    Tween::Fade(*closeText, 0, 1.25f).Loops(Tween::kForever, Loop::Yoyo);
+    Blink(*closeText);
 }
 
 void GateReveal::Hide() {
@@ -70,7 +71,6 @@ void GateReveal::Hide() {
     Object().SetActive(false);
     Object().BeginNewLife();  // Ends every tween of the ceremony.
     closeButton->Object().SetActive(false);
-    closeText->SetAlpha(1);
     whiteScreen->SetAlpha(0);
     gateParent->SetLocalPosition(gateHome);
     altar->SetLocalPosition({});

@@ -29,7 +29,7 @@ public:
     void Hide();
 
 protected:
-    void SetParticleColors(const AuraColor& colors);
+    void Tint(const AuraColor& colors);
     /// Keeps a card's place in the rack, so that the others do not shift when it appears.
     static void Reserve(GateRewardCard& card);
     /// Opens the popup and runs up to the moment when the first card is due.

@@ -5,7 +5,7 @@ namespace Brindlecove::UI {
 Routine GateRewardsPopup::Show(std::vector<Data::HeroItem> rewards) {
     Rarity highest = Rarity::Common;
     for (const auto& item : rewards) highest = std::max(highest, item.Rarity);
-    SetParticleColors(ColorsOf(highest));
+    SetParticleColors(highest);
 
     const std::size_t shown = std::min(rewards.size(), cards.size());
     for (std::size_t i = 0; i < shown; ++i) {

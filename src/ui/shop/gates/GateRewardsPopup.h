@@ -13,6 +13,7 @@ public:
     std::array<AuraColor, 3> auraColors{};
 
     Routine Show(std::vector<Data::HeroItem> rewards);
+    void SetParticleColors(Rarity rarity) { Tint(ColorsOf(rarity)); }
 
 private:
     const AuraColor& ColorsOf(Rarity rarity) const;

@@ -1,6 +1,7 @@
 #include "ui/shop/gates/GateScreen.h"
 
 #include "managers/ShopManager.h"
+#include "ui/common/LobbyText.h"
 
 namespace Brindlecove::UI {
 
@@ -10,7 +11,7 @@ void GateScreen::OnEnabled() {
 
 void GateScreen::UpdateGateUI(int level, int summonCount) {
     const int needed = gateConfig.SummonsNeededAt(level);
-    levelText->SetText(fmt::format("Lv. {}", level));
+    levelText->SetText(LevelText(level));
     progressText->SetText(fmt::format("{}/{}", summonCount, needed));
 
     const float progress = needed < 1 ? 1 : static_cast<float>(summonCount) / static_cast<float>(needed);

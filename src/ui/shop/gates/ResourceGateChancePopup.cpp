@@ -8,13 +8,15 @@ ResourceGateChancePopup::ResourceGateChancePopup() : ChanceTable(Data::Config::G
 
 void ResourceGateChancePopup::RefreshPage(int level) {
     const auto& odds = Data::Config::Get().resourceGate.levels[level - 1];
-    SetRow(scrollRow, odds.scrollPercent, odds.scrollAmountRange);
-    SetRow(whiteJadeRow, odds.whiteJadePercent, odds.whiteJadeAmountRange);
-    SetRow(sealsRow, odds.sealPercent, odds.sealAmountRange);
+    SetPercent(scrollRow, odds.scrollPercent);
+    SetPercent(whiteJadeRow, odds.whiteJadePercent);
+    SetPercent(sealsRow, odds.sealPercent);
+    SetQuantity(scrollRow, odds.scrollAmountRange);
+    SetQuantity(whiteJadeRow, odds.whiteJadeAmountRange);
+    SetQuantity(sealsRow, odds.sealAmountRange);
 }
 
-void ResourceGateChancePopup::SetRow(const ItemRow& row, float percent, Data::AmountRange range) {
-    row.percentText->SetText(PercentText(percent, 1));
+void ResourceGateChancePopup::SetQuantity(const ItemRow& row, Data::AmountRange range) {
     const int least = std::max(0, std::min(range.min, range.max));
     row.quantityText->SetText(least < range.max ? fmt::format("{}~{}x", least, range.max) : fmt::format("{}x", least));
 }

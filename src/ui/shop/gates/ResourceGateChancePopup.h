@@ -16,9 +16,11 @@ public:
 
     ItemRow scrollRow, whiteJadeRow, sealsRow;
 
+    static void SetPercent(const ItemRow& row, float percent) { row.percentText->SetText(PercentText(percent, 1)); }
+    static void SetQuantity(const ItemRow& row, Data::AmountRange range);
+
 private:
     void RefreshPage(int level) override;
-    static void SetRow(const ItemRow& row, float percent, Data::AmountRange range);
 };
 
 }  // namespace Brindlecove::UI

@@ -6,7 +6,7 @@ Routine ResourceGateRewardsPopup::Show(std::vector<ResourceRoll> rolls) {
     std::map<InventoryKey, int> totals;
     for (const ResourceRoll& roll : rolls) totals[roll.Key] += std::max(roll.Amount, 0);
     const bool hasSeal = std::ranges::any_of(kSealKeys, [&](InventoryKey seal) { return totals[seal] > 0; });
-    SetParticleColors(hasSeal ? sealsAura : normalAura);
+    SetParticleColors(hasSeal);
 
     std::vector<std::size_t> shown;
     for (std::size_t i = 0; i < kMaterials.size(); ++i) {

@@ -19,6 +19,7 @@ public:
     AuraColor normalAura{}, sealsAura{};
 
     Routine Show(std::vector<ResourceRoll> rolls);
+    void SetParticleColors(bool hasSeal) { Tint(hasSeal ? sealsAura : normalAura); }
 };
 
 }  // namespace Brindlecove::UI
