@@ -21,11 +21,24 @@ struct LevelBonus {
     LevelBonusEffect effects;
 };
 
-/// One kind of figure: the hero, a buddy or an enemy. An enemy has only stats, a rig and growth.
+NAMED_ENUM(Gait, Walks, Hops, Creeps, Flies)
+
+/// How an enemy is built and gets about, in world units.
+struct Physique {
+    Gait gait{};
+    float width = 0;
+    float height = 0;
+    float speed = 0;
+    /// The percentage of its pace that the party loses while it pushes against this one.
+    float weight = 0;
+};
+
+/// One kind of figure: the hero, a buddy or an enemy. An enemy has only stats, a rig, a physique and growth.
 struct CharacterDataSO {
     CharacterStat characterStats;
     /// Its rig, and the sheet of its pictures.
     std::string rig;
+    Physique physique;
     BuddyRoles buddyRole{};
     Sprite characterIcon;
     Sprite characterIconLocked;

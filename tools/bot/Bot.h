@@ -44,7 +44,6 @@ private:
     void RunErrand();
     void Shop();
     void ClaimDaily(const std::string& page);
-    void Summon(const std::string& gate);
     bool ScrollTo(const std::string& control);
     void Dress();
     void PickTeam();
@@ -55,8 +54,8 @@ private:
     Driver& driver;
     Diary diary;
     Diary::Attempt run;
-    bool running = false, idle = false, speedUpSpent = false, outOfKeys = false;
-    int stage = 1, stageOfTeam = 0, nextSkill = 0, summons = 0;
+    bool running = false, idle = false, speedUpSpent = false, outOfKeys = false, claimedDailies = false;
+    int stage = 1, stageOfTeam = 0, nextSkill = 0, treats = 0;
     Errand errand = Errand::Done;
     /// In the deck's order: who holds the front, and the two who shoot past him.
     std::vector<BuddyId> team{BuddyId::Pig, BuddyId::Rooster};

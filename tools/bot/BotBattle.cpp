@@ -65,7 +65,8 @@ void Bot::Fight(const Glance& screen) {
         run.team.clear();
         for (const auto& unit : units)
             if (unit.side == hero->side && &unit != &*hero) run.team.push_back(unit.name);
-        if (!idle && !speedUpSpent) Tap("Battle.Speed", 0);
+        // The free minutes are for ground that it has seen before, once it knows the game.
+        if (!idle && !speedUpSpent && run.stage > 2 && !diary.AttemptsAt(stage).empty()) Tap("Battle.Speed", 0);
         return;
     }
 
@@ -73,7 +74,7 @@ void Bot::Fight(const Glance& screen) {
     const auto isNear = [&](const auto& unit) {
         return isFoe(unit) && unit.position.x < hero->position.x + kSkillReach;
     };
-    run.crowd = std::max<int>(run.crowd, std::ranges::count_if(units, isFoe) - 1);
+    run.crowd = std::max<int>(run.crowd, std::ranges::count_if(units, isNear));
     if (!idle && std::ranges::any_of(units, isNear)) Cast(screen);
 }
 

@@ -7,8 +7,8 @@ using enum BuddyId;
 
 /// Those who fight from behind, in the order in which they join.
 constexpr std::array kShooters{Rooster, Rabbit, Snake, Rat, Dog, Dragon};
-/// What it keeps back from the gates, for the pouch and the buddies.
-constexpr float kGemReserve = 20;
+/// What it saves its gems for, one after the other.
+constexpr std::array<std::string_view, 4> kTreats{"Pouch.LevelUp", "Gate.Summon10", "Pouch.LevelUp", "Relic.Summon10"};
 
 }  // namespace
 
@@ -26,11 +26,14 @@ void Bot::RunErrand() {
 
 void Bot::Shop() {
     if (!Tap("Tab.Shop")) return;
-    if (summons == 0) {
+    if (!std::exchange(claimedDailies, true)) {
         ClaimDaily("Gems");
         ClaimDaily("Packs");
     }
-    if (Tap("Shop.Specials")) Summon(summons % 2 ? "Relic" : "Gate");
+    const std::string summon(kTreats[treats % kTreats.size()]);
+    if (!summon.ends_with("Summon10") || !Tap("Shop.Specials") || !ScrollTo(summon)) return;
+    const Glance screen(driver);
+    if (screen.Number("Header.Gems") >= screen.Number(summon) && Tap(summon)) ++treats;
 }
 
 void Bot::ClaimDaily(const std::string& page) {
@@ -38,14 +41,6 @@ void Bot::ClaimDaily(const std::string& page) {
     if (!Tap("Shop." + page) || !ScrollTo(card) || !Glance(driver).Says(card, "Free")) return;
     Tap(card, 2);
     Tap("Reward.Close");
-}
-
-void Bot::Summon(const std::string& gate) {
-    const std::string button = gate + ".Summon10";
-    if (!ScrollTo(button)) return;
-    const Glance screen(driver);
-    if (screen.Number("Header.Gems").value_or(0) >= screen.Number(button).value_or(0) + kGemReserve && Tap(button))
-        ++summons;
 }
 
 bool Bot::ScrollTo(const std::string& control) {
@@ -73,8 +68,8 @@ void Bot::Dress() {
             Tap("Slot.Close");
         }
     }
-    if (!Tap("Hero.Pouch")) return;
-    Tap("Pouch.LevelUp");
+    if (kTreats[treats % kTreats.size()] != "Pouch.LevelUp" || !Tap("Hero.Pouch")) return;
+    if (Tap("Pouch.LevelUp")) ++treats;
     Tap("Pouch.Close");
 }
 

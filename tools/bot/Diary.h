@@ -17,7 +17,7 @@ struct Diary {
         std::vector<std::string> team;
         /// Hires and levels that were bought for it, and the coins that it brought.
         int purchases = 0, coins = 0;
-        /// The most foes on the field at once.
+        /// The most foes that it faced at once, a camp included.
         int crowd = 0;
     };
 

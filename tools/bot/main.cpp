@@ -14,24 +14,25 @@ struct Request {
     int lastStage = std::numeric_limits<int>::max();
     double hours = 6;
     bool details = false;
+    int idleAfter = 0;
     fs::path shots, saves;
 };
 
-/// Keeps a picture of the most crowded moment of each stage.
+/// Keeps a picture of each stage, from the moment when its latest run was most crowded.
 class Photographer {
 public:
     explicit Photographer(fs::path folder) : folder(std::move(folder)) {}
 
     void Watch(Driver& driver, const Diary::Attempt* run) {
-        if (folder.empty() || !run || run->crowd <= crowds[run->stage]) return;
-        crowds[run->stage] = run->crowd;
+        const int before = std::exchange(crowd, run ? run->crowd : 0);
+        if (folder.empty() || crowd <= before) return;
         fs::create_directories(folder);
         driver.Shot(folder / fmt::format("stage-{:02}.png", run->stage));
     }
 
 private:
     fs::path folder;
-    std::map<int, int> crowds;
+    int crowd = 0;
 };
 
 /// Answers whether the bot got through with no error logged.
@@ -48,6 +49,7 @@ bool Play(const Request& request, std::uint32_t seed, const fs::path& dataDir) {
     const int lastStage = std::min<int>(request.lastStage, Data::Config::Get().stages.size());
     const auto isOver = [&] {
         photographer.Watch(driver, bot.CurrentRun());
+        if (request.idleAfter > 0 && bot.GetDiary().HasWon(request.idleAfter)) bot.LoseInterest();
         return bot.GetDiary().HasWon(lastStage);
     };
     const bool won = bot.PlayUntil(isOver, request.hours * 3600);
@@ -77,6 +79,7 @@ int main(int argc, char** argv) {
     line.add_option("--seeds", request.seeds, "A campaign for each of these");
     line.add_option("--stages", request.lastStage, "Stop when this stage is won")->check(CLI::PositiveNumber);
     line.add_option("--hours", request.hours, "Give up after this much play");
+    line.add_option("--idle-after", request.idleAfter, "Only start and retry once this stage is won");
     line.add_flag("--details", request.details, "List every attempt too");
     line.add_option("--shots", request.shots, "Leave a picture of each stage's fight here")->type_name("DIR");
     line.add_option("--saves", request.saves, "Keep each seed's data folder here")->type_name("DIR");

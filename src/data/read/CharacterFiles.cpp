@@ -24,6 +24,12 @@ static void Read(ConfigReader& in, LevelBonus& out) {
     in.Required(FIELDS(out.level, out.bonusDescription, out.effects.bonusType, out.effects.value));
 }
 
+static void Read(ConfigReader& in, Physique& out) {
+    in.Required(FIELDS(out.gait, out.width, out.height, out.speed, out.weight));
+    in.Check(out.width > 0, "width", "must be above 0");
+    in.Check(out.height > 0, "height", "must be above 0");
+}
+
 static void ReadGrowth(ConfigReader& in, CharacterDataSO& out) {
     in.Required(FIELDS(out.baseIncrementHP, out.scalingFactorHP, out.maxIncrementHP, out.baseIncrementATK,
                        out.scalingFactorATK, out.maxIncrementATK));
@@ -61,6 +67,8 @@ static void Read(ConfigReader& in, CharacterDataSO& out) {
     if (ParseEnum<BuddyId>(name)) {
         ReadUnit(in, out);
         ReadBuddy(in, out);
+    } else {
+        in.Required(FIELDS(out.physique));
     }
 }
 

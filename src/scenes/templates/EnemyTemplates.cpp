@@ -1,5 +1,3 @@
-#include <map>
-
 #include "data/AudioAssets.h"
 #include "data/Config.h"
 #include "engine/physics/Collider.h"
@@ -16,25 +14,10 @@
 namespace Brindlecove::Scenes {
 
 using namespace Gameplay;
+using Data::Gait;
+using Data::Physique;
 
 namespace {
-
-enum class Gait { Walks, Hops, Creeps, Flies };
-
-/// How the creature of one rig is built and gets about.
-struct Physique {
-    Gait gait;
-    Vec2 size;
-    float speed, weight;
-};
-
-const std::map<std::string, Physique> kPhysiques{
-    {"ghoul", {Gait::Hops, {1.2f, 2.15f}, 1.7f, 25}},    {"imp", {Gait::Hops, {1.1f, 1.8f}, 2.8f, 20}},
-    {"skeleton", {Gait::Walks, {1.2f, 2.3f}, 1.6f, 30}}, {"wolf", {Gait::Walks, {1.4f, 2.3f}, 2.3f, 35}},
-    {"ogre", {Gait::Walks, {1.9f, 3.2f}, 1.1f, 70}},     {"archer", {Gait::Walks, {1.2f, 2.3f}, 0.8f, 25}},
-    {"shaman", {Gait::Walks, {1.2f, 2.2f}, 0.7f, 25}},   {"stump", {Gait::Creeps, {1.6f, 2.8f}, 0.5f, 100}},
-    {"bat", {Gait::Flies, {1.2f, 1.7f}, 5, 10}},         {"lantern", {Gait::Flies, {1.2f, 2.1f}, 3.5f, 10}},
-};
 
 constexpr float kTallestWalker = 2.1f;
 /// How far before a guardian and a stump the hero is halted, which leaves room for the buddies in front of him.
@@ -71,7 +54,7 @@ void AddLegs(Enemy& enemy, const Physique& physique) {
     walker.maxHeight = kGroundY + 1;
     walker.groundLayer = MaskOf(Layer::Ground);
     walker.groundCheckPoint = object;
-    walker.checkPos = Marker(object, "Front", {-physique.size.x / 2 - 0.1f, 0.8f});
+    walker.checkPos = Marker(object, "Front", {-physique.width / 2 - 0.1f, 0.8f});
     if (Animator* legs = enemy.rig->PartAnimator()) object.Add<Stride>(*legs, physique.speed);
 
     if (physique.gait == Gait::Hops) {
@@ -99,15 +82,15 @@ void AddWings(Enemy& enemy, const Physique& physique) {
 }
 
 void BuildEnemy(SceneObject& object, const Data::CharacterDataSO& data) {
-    const Physique& physique = kPhysiques.at(data.rig);
+    const Physique& physique = data.physique;
     auto& enemy = object.Add<Enemy>();
     enemy.characterStats = data.characterStats;
     enemy.weight = physique.weight;
     enemy.sfxDead = Data::Sfx("enemy-death");
-    enemy.laneShift = Embody(enemy, data.rig, physique.size);
+    enemy.laneShift = Embody(enemy, data.rig, {physique.width, physique.height});
     Arm(enemy, data.rig);
 
-    const Vec2 body{physique.size.x, std::min(physique.size.y, kTallestWalker)};
+    const Vec2 body{physique.width, std::min(physique.height, kTallestWalker)};
     object.Add<BoxCollider>(body, Vec2{-0.1f, body.y / 2}).friction = 0;
     object.layer = physique.gait == Gait::Flies ? Layer::EnemyFly : Layer::Enemy1;
     (physique.gait == Gait::Flies ? AddWings : AddLegs)(enemy, physique);
