@@ -19,6 +19,9 @@ void Bot::Step() {
     if (!running)
         if (const auto difficulty = screen.Number("Battle.Difficulty")) stage = std::lround(*difficulty * 10) - 9;
 
+    // Noted on sight, since the tutorial may be the one to close the panel.
+    if (running && (screen.Find("Win.Claim") || screen.Find("Lose.Retry"))) EndRun(screen);
+
     if (AnswerPrompt(screen)) return;
     if (screen.Find("Skill.Hero")) return Fight(screen);
     if (!screen.CanTap("Battle.Start")) return FindWayBack(screen);
@@ -35,7 +38,6 @@ bool Bot::AnswerPrompt(const Glance& screen) {
         Wait(kReadingSeconds);
         Tap(diary.attempts.size() % 2 ? "Evo.Option1" : "Evo.Option2");
     } else if (const bool won = screen.CanTap("Win.Claim"); won || screen.CanTap("Lose.Retry")) {
-        EndRun(screen, won);
         Wait(kReadingSeconds);
         Tap(won ? "Win.Claim" : "Lose.Retry", 1);
     } else if (screen.CanTap("DeckChange.Confirm")) {

@@ -38,7 +38,7 @@ private:
     bool BuyLevel();
     void Fight(const Glance& screen);
     void Cast(const Glance& screen);
-    void EndRun(const Glance& screen, bool won);
+    void EndRun(const Glance& screen);
 
     // BotLobby.cpp
     void RunErrand();

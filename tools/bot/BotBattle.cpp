@@ -84,13 +84,13 @@ void Bot::Cast(const Glance& screen) {
     if (!screen.Find(skill) || screen.Says(skill + "Cost", "Passive") || Tap(skill, 0)) ++nextSkill;
 }
 
-void Bot::EndRun(const Glance& screen, bool won) {
-    if (!std::exchange(running, false)) return;
-    run.won = won;
+void Bot::EndRun(const Glance& screen) {
+    running = false;
+    run.won = screen.Find("Win.Claim") != nullptr;
+    if (run.won) errand = Errand::Shop;
     run.seconds = diary.seconds - run.began;
     run.coins = static_cast<int>(screen.Number("Battle.Coins").value_or(0));
     diary.attempts.push_back(std::exchange(run, {}));
-    if (won) errand = Errand::Shop;
 }
 
 }  // namespace Brindlecove::Tools
