@@ -3,6 +3,8 @@
 #include <set>
 
 #include "ContactSheet.h"
+#include "Sceneries.h"
+#include "data/Config.h"
 #include "engine/Assets.h"
 #include "engine/animation/Rig.h"
 #include "engine/render/Atlas.h"
@@ -17,11 +19,12 @@ constexpr const char* kUsage = R"(Draws the built art onto contact sheets, with 
   tiers.png           every rig, in each of its tiers
   clips-RIG.png       frames of each clip of a rig
   sprites-SHEET.png   every sprite of a sheet
+  scenery-NN.png      each stage's landscape, with figures and camps on it
 
 With a filter, only the pictures whose names contain it are drawn.
 )";
 
-constexpr glm::ivec2 kPageSize{1500, 2000};
+constexpr glm::ivec2 kPageSize{1500, 2000}, kLandscapeSize{2000, 1000};
 constexpr int kTiers = 5, kFrames = 8;
 constexpr float kLargestPicture = 700;
 
@@ -89,8 +92,8 @@ std::map<std::string, std::vector<Sprite>> SpritesBySheet() {
     return sheets;
 }
 
-void DrawAll(const std::filesystem::path& folder, const std::string& filter) {
-    std::filesystem::create_directories(folder);
+/// Answers whether any name passed the filter.
+bool DrawContactSheets(const std::filesystem::path& folder, const std::string& filter) {
     Display display({.title = "Contact sheets", .size = kPageSize, .offscreen = true});
     bool drewAny = false;
     const auto draw = [&](const std::string& name, auto fill, const auto& subject) {
@@ -106,7 +109,26 @@ void DrawAll(const std::filesystem::path& folder, const std::string& filter) {
     draw("tiers", DrawTiers, rigs);
     for (const std::string& rig : rigs) draw("clips-" + rig, DrawClips, rig);
     for (const auto& [name, sprites] : SpritesBySheet()) draw("sprites-" + name, DrawSprites, sprites);
-    if (!drewAny) throw std::runtime_error("No sheet's name contains " + filter);
+    return drewAny;
+}
+
+bool DrawSceneries(const std::filesystem::path& folder, const std::string& filter) {
+    Display display({.title = "Sceneries", .size = kLandscapeSize, .offscreen = true});
+    bool drewAny = false;
+    int number = 0;
+    for (const Data::StageData& stage : Data::Config::Get().stages) {
+        const std::string name = fmt::format("scenery-{:02}", ++number);
+        if (name.find(filter) == name.npos) continue;
+        DrawScenery(display, stage, folder / (name + ".png"));
+        drewAny = true;
+    }
+    return drewAny;
+}
+
+void DrawAll(const std::filesystem::path& folder, const std::string& filter) {
+    std::filesystem::create_directories(folder);
+    const bool drewSheets = DrawContactSheets(folder, filter);
+    if (!DrawSceneries(folder, filter) && !drewSheets) throw std::runtime_error("No sheet's name contains " + filter);
 }
 
 }  // namespace

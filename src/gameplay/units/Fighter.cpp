@@ -6,10 +6,10 @@
 namespace Brindlecove::Gameplay {
 namespace {
 
-/// A mouth is only painted on its face, and would look odd flying off alone.
-bool IsMouth(std::string name) {
+/// A mouth and eyelids are only painted on their face, and would look odd flying off alone.
+bool IsPaintedOn(std::string name) {
     std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return name.find("mouth") != std::string::npos;
+    return name.find("mouth") != std::string::npos || name == "eyelids";
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ void Fighter::SetFlash(float amount) {
 void Fighter::FallApart(bool instant) const {
     GameManager& game = GameManager::Instance();
     for (const auto& renderer : allRenderers) {
-        if (IsMouth(renderer->Object().name)) continue;
+        if (IsPaintedOn(renderer->Object().name)) continue;
         if (auto* part = game.Spawn<BodyDetach>("BodyDetach", renderer->Object().Position()))
             part->SetSprite(*renderer, instant);
     }
