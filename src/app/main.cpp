@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "app/Game.h"
+#include "app/Surround.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/input/Finger.h"
 #include "engine/render/Display.h"
@@ -14,7 +15,7 @@ using namespace std::chrono_literals;
 
 void Play(const Options& options) {
     Game game(options);
-    Display display({.title = "Brindlecove", .size = options.window, .icon = "icon/app"});
+    Display display({.title = "Brindlecove", .size = options.window, .icon = "icon/app", .surround = DrawSurround});
     AudioDevice::Get().Open();
 
     auto frameStart = std::chrono::steady_clock::now();

@@ -103,7 +103,8 @@ void Prompter::PointAtTarget() {
     const Rect lit = panel->Object().ToWorld().Inverse() * target->Object().WorldRect();
     const Vec2 inwards{lit.Center().x > 200 ? -1 : 1, lit.Center().y > 0 ? -1 : 1};
     manager->pointer->SetScale({inwards.x, -inwards.y});
-    hint->SetLocalPosition({0, lit.Center().y + inwards.y * (lit.Size().y / 2 + kHintGap)});
+    const float beside = lit.Center().y + inwards.y * (lit.Size().y / 2 + kHintGap);
+    hint->SetLocalPosition({0, step->hintHeight.value_or(beside)});
 }
 
 }  // namespace Brindlecove::Tutorial

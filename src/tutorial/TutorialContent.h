@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,12 +20,20 @@ struct TutorialContent {
     std::function<std::string()> control;
     /// Whether the tap is passed on to that control. If not, a tap anywhere will do.
     bool pressesControl = false;
+    /// How far above the middle of the screen the hint goes, if beside its control it would hide what it speaks of.
+    std::optional<float> hintHeight;
     /// The step is left out unless this holds when its turn comes.
     std::function<bool()> condition;
 
     TutorialContent If(std::function<bool()> holds) const {
         TutorialContent step = *this;
         step.condition = std::move(holds);
+        return step;
+    }
+
+    TutorialContent HintAt(float height) const {
+        TutorialContent step = *this;
+        step.hintHeight = height;
         return step;
     }
 };

@@ -122,7 +122,9 @@ TEST_F(AdsTest, ANewerVersionStopsTheStartAtTheUpdatePopup) {
     driver->Wait(15);
     Inspect("update");
     EXPECT_FALSE(IsReachable("Tab.Shop"));
+    EXPECT_FALSE(IsReachable("Update.Open")) << "there is no page for it to open";
     Managers::AnalyticsManager::Instance().androidStoreURL = "https://store.example/brindlecove";
+    driver->Wait(0.1f);
     Tap("Update.Open");
     EXPECT_EQ(Services::Get().device.LastOpenedUrl(), "https://store.example/brindlecove");
 }

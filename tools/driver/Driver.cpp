@@ -1,5 +1,6 @@
 #include "driver/Driver.h"
 
+#include "app/Surround.h"
 #include "engine/input/Finger.h"
 #include "engine/render/Display.h"
 #include "engine/render/Stage.h"
@@ -159,7 +160,7 @@ Vec2 Driver::PixelOf(Vec2 worldPoint) const {
 }
 
 Driver::ShotInfo Driver::Draw() {
-    if (!display) display = std::make_unique<Display>(Display::Settings{.size = window, .offscreen = true});
+    if (!display) display = std::make_unique<Display>(Display::Settings{.size = window, .offscreen = true, .surround = App::DrawSurround});
     const DrawList& list = World::Get().Use<Stage>().Draw();
     display->Draw(list);
     return {list.Batches().size(), list.QuadCount()};

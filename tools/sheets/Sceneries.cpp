@@ -33,12 +33,12 @@ void DrawScenery(Display& display, const Data::StageData& stage, const std::file
     camera.Object().SetPosition({kViewMiddle, kGroundY - kViewBelowPath + camera.halfHeight});
     Scenes::AddScenery(root).Dress(stage);
 
-    AddFigure(root, "pig", -6.5f);
-    AddFigure(root, "monkey", -4);
-    for (int i = 0; i < std::ssize(stage.characterDataSO); ++i)
-        AddFigure(root, stage.characterDataSO[i].rig, -1 + 2.3f * i);
-    for (int i = 0; i < std::ssize(stage.campModels); ++i)
-        Stand(root, 12.5f + 5.8f * i, 0.35f).Add<SpriteRenderer>(stage.campModels[i]).sortingLayer = Sorting::Camps;
+    AddFigure(root, "monkey", 4.8f);
+    AddFigure(root, stage.characterDataSO.front().rig, 7.4f);
+    AddFigure(root, stage.characterDataSO.back().rig, 9.8f);
+    // The four stages of a scenery show its three camps between them.
+    const Sprite camp = stage.campModels.at(stage.palette % stage.campModels.size());
+    Stand(root, 13.6f, 0.35f).Add<SpriteRenderer>(camp).sortingLayer = Sorting::Camps;
 
     // A second, for the hills to take their places and the weather to set in.
     for (int frame = 0; frame < 60; ++frame) world.RunFrame(1 / 60.f);

@@ -19,12 +19,12 @@ constexpr const char* kUsage = R"(Draws the built art onto contact sheets, with 
   tiers.png           every rig, in each of its tiers
   clips-RIG.png       frames of each clip of a rig
   sprites-SHEET.png   every sprite of a sheet
-  scenery-NN.png      each stage's landscape, with figures and camps on it
+  scenery-NN.png      each stage's landscape, with figures and a camp on it
 
 With a filter, only the pictures whose names contain it are drawn.
 )";
 
-constexpr glm::ivec2 kPageSize{1500, 2000}, kLandscapeSize{2000, 1000};
+constexpr glm::ivec2 kPageSize{1500, 2000};
 constexpr int kTiers = 5, kFrames = 8;
 constexpr float kLargestPicture = 700;
 
@@ -92,8 +92,8 @@ std::map<std::string, std::vector<Sprite>> SpritesBySheet() {
     return sheets;
 }
 
-/// Answers whether any name passed the filter.
-bool DrawContactSheets(const std::filesystem::path& folder, const std::string& filter) {
+void DrawAll(const std::filesystem::path& folder, const std::string& filter) {
+    std::filesystem::create_directories(folder);
     Display display({.title = "Contact sheets", .size = kPageSize, .offscreen = true});
     bool drewAny = false;
     const auto draw = [&](const std::string& name, auto fill, const auto& subject) {
@@ -109,12 +109,7 @@ bool DrawContactSheets(const std::filesystem::path& folder, const std::string& f
     draw("tiers", DrawTiers, rigs);
     for (const std::string& rig : rigs) draw("clips-" + rig, DrawClips, rig);
     for (const auto& [name, sprites] : SpritesBySheet()) draw("sprites-" + name, DrawSprites, sprites);
-    return drewAny;
-}
 
-bool DrawSceneries(const std::filesystem::path& folder, const std::string& filter) {
-    Display display({.title = "Sceneries", .size = kLandscapeSize, .offscreen = true});
-    bool drewAny = false;
     int number = 0;
     for (const Data::StageData& stage : Data::Config::Get().stages) {
         const std::string name = fmt::format("scenery-{:02}", ++number);
@@ -122,13 +117,7 @@ bool DrawSceneries(const std::filesystem::path& folder, const std::string& filte
         DrawScenery(display, stage, folder / (name + ".png"));
         drewAny = true;
     }
-    return drewAny;
-}
-
-void DrawAll(const std::filesystem::path& folder, const std::string& filter) {
-    std::filesystem::create_directories(folder);
-    const bool drewSheets = DrawContactSheets(folder, filter);
-    if (!DrawSceneries(folder, filter) && !drewSheets) throw std::runtime_error("No sheet's name contains " + filter);
+    if (!drewAny) throw std::runtime_error("No sheet's name contains " + filter);
 }
 
 }  // namespace

@@ -76,6 +76,7 @@ Display::Display(const Settings& settings)
       window(nullptr, SDL_DestroyWindow),
       renderer(nullptr, SDL_DestroyRenderer),
       icon(settings.icon.Checked()),
+      surround(settings.surround),
       pages(Atlas::Get().pages.size()) {
     // With no desktop SDL falls back to drawing for nobody, and the game would seem to hang.
     if (!settings.offscreen && !SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
@@ -152,19 +153,30 @@ SDL_Texture* Display::Page(int index) {
 
 void Display::Draw(const DrawList& list) {
     SDL_Renderer* const target = renderer.get();
+    const auto [red, green, blue, alpha] = Paint(list.background).rgba;
+    SDL_RenderSetClipRect(target, nullptr);
+    SDL_SetRenderDrawColor(target, red, green, blue, alpha);
+    SDL_RenderClear(target);
+
     const Vec2 size = WindowSize();
-    const Vec2 corner = GameArea(size).min;
+    const Rect game = GameArea(size);
+    if (surround && game.Size() != size) {
+        bars.Begin(size);
+        surround(bars, size, game);
+        Submit(bars, {});
+    }
+    Submit(list, game.min);
+}
+
+void Display::Submit(const DrawList& list, Vec2 corner) {
+    SDL_Renderer* const target = renderer.get();
+    const Vec2 size = WindowSize();
 
     flipped = list.Vertices();
     for (auto& vertex : flipped)
         vertex.position = {corner.x + vertex.position.x, size.y - corner.y - vertex.position.y};
     for (int first = static_cast<int>(indices.size() / 6 * 4); first < std::ssize(flipped); first += 4)
         indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-
-    const auto [red, green, blue, alpha] = Paint(list.background).rgba;
-    SDL_RenderSetClipRect(target, nullptr);
-    SDL_SetRenderDrawColor(target, red, green, blue, alpha);
-    SDL_RenderClear(target);
 
     const DrawList::Vertex* vertices = flipped.data();
     for (const auto& [page, clip, quads] : list.Batches()) {

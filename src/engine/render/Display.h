@@ -19,12 +19,16 @@ class Finger;
 /// too tall gets bars.
 class Display {
 public:
+    /// Fills the bars, in the window's own pixels.
+    using Surround = void (*)(DrawList& list, Vec2 windowSize, const Rect& game);
+
     struct Settings {
         std::string title;
         /// Zero for the tallest phone shape that the desktop has room for.
         glm::ivec2 size{};
         bool offscreen = false;
         Sprite icon;
+        Surround surround = nullptr;
     };
 
     /// Throws when there is nothing to draw with.
@@ -55,11 +59,15 @@ private:
     Vec2 WindowSize() const;
     Vec2 ToScreen(int windowX, int windowY) const;
     SDL_Texture* Page(int index);
+    /// Draws a list whose origin lies at that corner of the window.
+    void Submit(const DrawList& list, Vec2 corner);
 
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
     Sprite icon;
+    Surround surround;
+    DrawList bars;
     /// Loaded when first drawn; the renderer owns them.
     std::vector<SDL_Texture*> pages;
     std::vector<DrawList::Vertex> flipped;

@@ -13,6 +13,7 @@
 #include "managers/AudioManager.h"
 #include "managers/BuddyManager.h"
 #include "managers/CurrencyManager.h"
+#include "ui/common/RoleIcon.h"
 
 namespace Brindlecove::Gameplay {
 namespace {
@@ -23,6 +24,7 @@ using Managers::BuddyManager;
 using Managers::CurrencyManager;
 
 constexpr int kLevelsPerTier = 5;
+constexpr float kCrossScale = 0.54f;
 
 /// Whether the step up from this attack level is an evolution.
 bool EndsTier(int atkLevel) { return atkLevel > 0 && atkLevel % kLevelsPerTier == 0; }
@@ -202,6 +204,9 @@ void BuddyCard::LeveledUp(Players& buddy, std::string text, Color color) {
 
 void BuddyCard::Show(Face face) {
     plusButton->Object().SetActive(face != Face::Holding);
+    plusButton->Object().SetPlace(face == Face::Choosing ? crossPlace : Place::Fill());
+    xIcon->SetScale(face == Face::Choosing ? kCrossScale : 1);
+    emptyHint->SetActive(face == Face::Empty);
     selectBuddyPanel->SetActive(face == Face::Choosing);
     mainCardPanel->SetActive(face == Face::Holding);
     xIcon->KillTweens();
@@ -224,6 +229,8 @@ void BuddyCard::UpdateHireList() {
         option.Object().SetActive(character != nullptr);
         if (!character) continue;
         option.SetUpOptionBuddy(fmt::format("{}", character->hireCost), character->characterIcon);
+        option.textName->SetText(character->characterStats.characterName);
+        option.roleIcon->SetSprite(UI::RoleIcon(character->buddyRole));
         option.SetEnableBlocker(!CanAfford(character->hireCost));
     }
 }

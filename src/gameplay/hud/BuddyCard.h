@@ -27,6 +27,9 @@ public:
     // Empty, choosing, holding a buddy, and mourning one
     Ref<Button> plusButton, removeButton, upgradeAttackButton, upgradeHpButton;
     Ref<SceneObject> xIcon, selectBuddyPanel, mainCardPanel, fallenPanel;
+    /// What invites a touch on the empty card, and where the plus button goes to be out of the hire list's way.
+    Ref<SceneObject> emptyHint;
+    Place crossPlace;
     std::vector<Ref<OptionBuddy>> optionBuddies;
 
     // Attack

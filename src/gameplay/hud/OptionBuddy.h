@@ -6,11 +6,11 @@
 
 namespace Brindlecove::Gameplay {
 
-/// A buddy of the deck on a card's hire list, with its price. It is covered while the player cannot pay.
+/// A buddy of the deck on a card's hire list, with its name, role and price. It is covered while the player cannot pay.
 class OptionBuddy : public Component {
 public:
-    Ref<Label> textPrice;
-    Ref<Image> imagesSelecetBuddy, blockerButton;
+    Ref<Label> textName, textPrice;
+    Ref<Image> imagesSelecetBuddy, roleIcon, blockerButton;
 
     void SetUpOptionBuddy(std::string text, Sprite sprite) {
         textPrice->SetText(std::move(text));

@@ -16,6 +16,7 @@ using Gameplay::BuddyCard;
 
 constexpr Vec2 kCardSize{576, kCardRowSize.y};
 constexpr float kCardPitch = (kCardRowSize.x - kCardSize.x) / 2;
+const Place kCornerPlace = Place::TopRight({-32, -32}, {160, 160});
 
 std::string NameOn(const BuddyCard& card, std::string_view part) {
     return fmt::format("Card{}.{}", card.indexCard, part);
@@ -27,35 +28,52 @@ Sprite CoinOf(const BuddyCard& card) { return Data::Config::Get().currencyConfig
 SceneObject& Medallion(SceneObject& parent, Sprite icon, const Place& place, Color color) {
     SceneObject& disc = Plate(parent, "ui/circle", place, Palette::kInk).Object();
     Plate(disc, "ui/circle", Place::Fill(9), color);
-    return Picture(disc, icon, Place::Fill(place.size.x * 0.2f)).Object();
+    Picture(disc, icon, Place::Fill(place.size.x * 0.2f));
+    return disc;
 }
 
 void EmptySlot(BuddyCard& card) {
+    static constexpr std::array kStrangers{"rabbit/portrait-locked", "rooster/portrait-locked", "pig/portrait-locked"};
     Plate(card.Object(), "ui/slot-empty");
+    SceneObject& hint = *(card.emptyHint = Group(card.Object(), "Hint"));
+    Plate(hint, "fx/glow", Place::Center({0, 130}, {560, 500}), WithAlpha(Palette::kGold, 0.6f));
+    Picture(hint, kStrangers.at(card.indexCard), Place::Center({0, 170}, {320, 320}));
+    Text(hint, "Hire a buddy", Place::BottomBand(100, 110, 40), 72).color = Palette::kParchment;
+}
+
+/// It covers the empty card, and shrinks into a cross on the corner while the hire list is open.
+void PlusButton(BuddyCard& card) {
     card.plusButton = Pressable(card.Object(), NameOn(card, "Add"), Place::Fill());
     card.plusButton->OnClick.Subscribe(card, &BuddyCard::PlusButton);
     card.xIcon = Medallion(card.plusButton->Object(), "icon/plus", Place::Sized({200, 200}), Palette::kJade);
+    card.crossPlace = kCornerPlace;
 }
 
-/// The deck stands in the card's corners, around the plus that has turned into a cross.
+void HireOption(BuddyCard& card, int index) {
+    const Place place = Place::TopBand(index * kCardSize.y / 4, kCardSize.y / 4 - 4);
+    SceneObject& vacancy = Plate(*card.selectBuddyPanel, "ui/panel-dark", place).Object();
+    Text(vacancy, "Room in the deck", Place::Fill(30), 52).color = Rgb(0xc49a74);
+
+    Button& button = Pressable(*card.selectBuddyPanel, NameOn(card, fmt::format("Hire{}", index)), place);
+    button.OnClick.Subscribe(card, [&card, index] { card.OnClickAddBuddy(index); });
+    SceneObject& entry = button.Object();
+    Plate(entry, "ui/panel");
+    auto& option = entry.Add<Gameplay::OptionBuddy>();
+    option.imagesSelecetBuddy = Picture(entry, {}, Place::Left({14, 6}, {180, 180}));
+    option.textName = Ink(entry, "", Place::TopLeft({224, 10}, {250, 80}), 66, kAlignLeft);
+    Picture(entry, CoinOf(card), Place::BottomLeft({224, 20}, {70, 70}));
+    option.textPrice = Text(entry, "", Place::BottomLeft({302, 16}, {220, 78}), 66, kAlignLeft);
+    option.roleIcon = Picture(entry, {}, Place::BottomLeft({140, 12}, {68, 68}));
+    option.blockerButton = Plate(entry, "ui/panel-white", Place::Fill(4), Rgb(0x170b0a, 0.55f));
+    card.optionBuddies.emplace_back(option);
+}
+
+/// The deck, a buddy to a line.
 void HireList(BuddyCard& card) {
-    card.selectBuddyPanel = Group(card.Object(), "HireList");
+    card.selectBuddyPanel = Plate(card.Object(), "ui/panel-wood").Object();
     card.selectBuddyPanel->SetActive(false);
     PopsIn(*card.selectBuddyPanel);
-    for (int i = 0; i < 4; ++i) {
-        const Place place = Place::Center({i % 2 ? 138 : -138, i / 2 ? -222 : 222}, {268, 256});
-        Plate(*card.selectBuddyPanel, "ui/panel-dark", place);
-
-        Button& button = Pressable(*card.selectBuddyPanel, NameOn(card, fmt::format("Hire{}", i)), place);
-        button.OnClick.Subscribe(card, [&card, i] { card.OnClickAddBuddy(i); });
-        SceneObject& entry = button.Object();
-        Plate(entry, "ui/panel");
-        auto& option = entry.Add<Gameplay::OptionBuddy>();
-        option.imagesSelecetBuddy = Picture(entry, {}, Place::Top({0, 10}, {170, 160}));
-        option.textPrice = PriceTag(entry, CoinOf(card), "", Place::BottomBand(22, 70, 14)).amount;
-        option.blockerButton = Plate(entry, "ui/panel-white", Place::Fill(4), Rgb(0x170b0a, 0.55f));
-        card.optionBuddies.emplace_back(option);
-    }
+    for (int i = 0; i < 4; ++i) HireOption(card, i);
 }
 
 void Heading(BuddyCard& card, SceneObject& panel) {
@@ -70,7 +88,7 @@ void Heading(BuddyCard& card, SceneObject& panel) {
         card.levelBoxIndicator.emplace_back(indicator);
     }
 
-    card.removeButton = Pressable(panel, NameOn(card, "Remove"), Place::TopRight({-32, -32}, {160, 160}));
+    card.removeButton = Pressable(panel, NameOn(card, "Remove"), kCornerPlace);
     card.removeButton->OnClick.Subscribe(card, &BuddyCard::RemoveButton);
     Medallion(card.removeButton->Object(), "icon/close", Place::Sized({108, 108}), Palette::kLacquer);
 }
@@ -171,6 +189,7 @@ SceneObject& BuddyCards(SceneObject& parent, const Place& place, bool guardianMo
         card.coinKey = guardianMode ? InventoryKey::CoinGuardian : InventoryKey::Coins;
         EmptySlot(card);
         HireList(card);
+        PlusButton(card);
         HiredBuddy(card);
     }
     return row;

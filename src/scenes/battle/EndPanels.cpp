@@ -39,6 +39,18 @@ Label& Tally(SceneObject& board, UIManager& ui, std::string name, std::string ca
     return CoinAmount(inset, ui, std::move(name), Place::BottomBand(34, 130, 24));
 }
 
+/// A framed picture of the foes in their lair, on either side of the fallen king's crown and rod.
+void Gloating(SceneObject& parent, const Place& place) {
+    SceneObject& lair = Group(Plate(parent, "ui/panel-wood", place).Object(), "Lair", Place::Fill(36));
+    lair.Add<Clipper>();
+    Plate(lair, "backdrop/guardian").fit = Image::Fit::Cover;
+    Plate(lair, "fx/shadow", Place::Bottom({0, 190}, {520, 110}));
+    Picture(lair, "monkey/rod-0", Place::Bottom({70, 230}, {200, 660})).Object().SetAngle(-14);
+    Picture(lair, "monkey/crown-0", Place::Bottom({-50, 190}, {380, 340})).Object().SetAngle(8);
+    Figure(lair, "ghoul", Place::Bottom({450, 220}, {500, 540}));
+    Figure(lair, "imp", Place::Bottom({-470, 220}, {500, 540})).Object().SetScale({-1, 1});
+}
+
 }  // namespace
 
 void WinPanel(SceneObject& root, UIManager& ui) {
@@ -73,15 +85,8 @@ void LossPanel(SceneObject& root, UIManager& ui) {
     Shade(panel.Object(), 0.86f);
     Shower(panel.Object(), "fx/petal", Rgb(0xb9a3dd), Rgb(0x7d6aa8), 9);
     SceneObject& stage = ResultStage(panel);
-    Sunburst(stage, Place::Top({0, 50}, {1600, 1600}), Rgb(0x8a5fd0, 0.55f));
-    Ribbon(stage, "Defeated", Place::Top({0, 120}, {1560, 350}), "ui/ribbon-purple");
-
-    // The foes gloat on either side of the fallen king's crown and rod.
-    Plate(stage, "fx/shadow", Place::Top({0, 1200}, {760, 130}));
-    Picture(stage, "monkey/rod-0", Place::Top({40, 640}, {200, 660})).Object().SetAngle(-14);
-    Picture(stage, "monkey/crown-0", Place::Top({-50, 960}, {380, 340})).Object().SetAngle(12);
-    Figure(stage, "ghoul", Place::Top({520, 730}, {500, 540}));
-    Figure(stage, "imp", Place::Top({-520, 730}, {500, 540})).Object().SetScale({-1, 1});
+    Gloating(stage, Place::Top({0, 130}, {1600, 1330}));
+    Ribbon(stage, "Defeated", Place::Top({0, -70}, {1560, 350}), "ui/ribbon-purple");
 
     SceneObject& board = Panel(stage, "ui/popup", Place::Top({0, 1380}, {1700, 820})).Object();
     ui.coinRewardText = Tally(board, ui, "Lose.Coins", "Coins gathered", Place::Top({0, 140}, {1000, 290}));
@@ -102,8 +107,9 @@ void Curtain(SceneObject& root, UIManager& ui) {
     ui.transitionPanel = HiddenSheet(root, "Curtain", kCurtainOrder);
     SceneObject& wood = Wood(ui.transitionPanel->Object()).Object();
     Sunburst(wood, Place::Sized({1500, 1500}), Rgb(0xffc83d, 0.3f));
-    Figure(wood, "monkey", Place::Sized({600, 620}));
-    Text(wood, "Back to camp...", Place::Center({0, -480}, {1400, 150}), 104);
+    Picture(wood, "ui/pedestal", Place::Center({0, -356}, {900, 300}));
+    Figure(wood, "monkey", Place::Center({0, 55}, {700, 730}));
+    Ribbon(wood, "Back to camp...", Place::Center({0, -720}, {1400, 280}));
 }
 
 }  // namespace Brindlecove::Scenes

@@ -33,6 +33,8 @@ void EvolutionChoice(SceneObject& root, UIManager& ui) {
     // The fight goes on, so the field above the panel is hardly dimmed.
     choice.panelBonusAbilityEvo = Shade(sheet, 0.3f).Object();
     choice.panelBonusAbilityEvo->SetActive(false);
+    // Scraps of the tab bar would show round the panel's foot.
+    Wood(*choice.panelBonusAbilityEvo, Place::BottomBand(0, 1540));
 
     SceneObject& panel =
         Panel(SafeColumn(*choice.panelBonusAbilityEvo), "ui/popup", Place::Bottom({0, 30}, {1860, 1560})).Object();

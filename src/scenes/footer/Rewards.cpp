@@ -124,7 +124,9 @@ ShopRewardPopUp& RewardPopup(SceneObject& root) {
 
     popup.continueBtn = Pressable(body, "Reward.Close", Place::Fill());
     popup.continueBtn->showsState = false;
-    popup.continueTxt = Text(popup.continueBtn->Object(), "Tap to continue", Place::Bottom({0, 630}, {1400, 140}), 100);
+    // On a band of its own, since it lies over the main button of most screens.
+    SceneObject& band = Plate(popup.continueBtn->Object(), "ui/panel-navy", Place::Bottom({0, 660}, {1100, 200})).Object();
+    popup.continueTxt = Text(band, "Tap to continue", Place::Fill(30), 100);
     return popup;
 }
 

@@ -73,7 +73,9 @@ public:
 void Light(Landscape& land, SceneObject& row) {
     static constexpr std::array kHours{kWhite, Rgb(0xffeeea), Rgb(0xffe2c4), Rgb(0x8f98cf)};
     land.wardrobe.OnDressed.Subscribe(row, [&row](const StageData& stage) {
-        for (const auto& prop : row.GetAllBelow<SpriteRenderer>()) prop->color = kHours.at(stage.palette);
+        // Where the others have a golden afternoon, the snow has a storm.
+        const Color light = stage.scenery == "snow" && stage.palette == 2 ? Rgb(0xdde4ee) : kHours.at(stage.palette);
+        for (const auto& prop : row.GetAllBelow<SpriteRenderer>()) prop->color = light;
     });
 }
 

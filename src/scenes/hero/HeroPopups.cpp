@@ -118,7 +118,7 @@ UI::SellPopupController& SalePopup(SceneObject& sheet) {
 UI::GearView GearTile(SceneObject& tile) {
     Image& frame = Plate(tile, "ui/frame-0");
     // Gear has the colour of its frame, and needs light behind it to stand out.
-    Plate(tile, "fx/glow", Place::Fill(4), Palette::kParchment);
+    Plate(tile, "ui/circle", Place::Fill(44), WithAlpha(Palette::kParchment, 0.6f));
     return {frame, Picture(tile, {}, Place::Fill(40))};
 }
 

@@ -6,6 +6,7 @@
 #include "ui/ads/GamePause.h"
 #include "ui/ads/StoreSheet.h"
 #include "ui/ads/UseAdsTokenConfirmationPopUp.h"
+#include "ui/loading/UpdateNotice.h"
 
 namespace Brindlecove::Scenes::Loading {
 namespace {
@@ -98,8 +99,14 @@ void BuildAnalytics(SceneObject& object) {
                                     "The road west has changed. Update the game to travel on.", 1340, kUpdate);
     auto& analytics = object.Add<Managers::AnalyticsManager>();
     analytics.SetUpdatePopup(popup.root);
-    TextButton(popup.panel, "Update.Open", "Update", MainButtonPlace(), Tone::Gold)
-        .button.OnClick.Subscribe(analytics, &Managers::AnalyticsManager::OpenStorePage);
+
+    auto& notice = popup.root.Add<UI::UpdateNotice>();
+    notice.analytics = analytics;
+    Button& open = TextButton(popup.panel, "Update.Open", "Update", MainButtonPlace(), Tone::Gold).button;
+    open.OnClick.Subscribe(analytics, &Managers::AnalyticsManager::OpenStorePage);
+    notice.button = open.Object();
+    notice.advice = Plate(popup.panel, "ui/panel-navy", Place::BottomBand(140, 250, 150)).Object();
+    Wrapped(Text(*notice.advice, "Get the new version where you found this one. Your progress is kept.", Place::Fill(50, 24, 50, 24), 64));
 }
 
 }  // namespace Brindlecove::Scenes::Loading

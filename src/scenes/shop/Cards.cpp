@@ -71,9 +71,10 @@ void GemPack(SceneObject& shelf, const Data::GemSO& pack) {
     card.firstTimeObject =
         Sticker(card.Object(), "First buy x2", Place::TopRight({6, 134}, {400, 96}), -7).Object().Parent();
 
-    card.originalQuantity = Text(card.Object(), "", Place::TopLeft({80, 510}, {200, 90}), 70);
-    card.originalQtyObject = card.originalQuantity->Object();
-    Plate(*card.originalQtyObject, "ui/white", Place::Sized({190, 12}), Palette::kLacquer).Object().SetAngle(12);
+    card.originalQtyObject = Plate(card.Object(), "ui/panel", Place::TopLeft({20, 440}, {220, 110})).Object();
+    card.originalQtyObject->SetAngle(7);
+    card.originalQuantity = Ink(*card.originalQtyObject, "", Place::Fill(20, 8, 20, 12), 62);
+    Plate(*card.originalQtyObject, "ui/white", Place::Sized({180, 8}), Palette::kLacquer).Object().SetAngle(12);
 
     const TextButtonParts buy = TextButton(card.Object(), name, "", kButtonPlace, Tone::Jade);
     card.price = buy.label;

@@ -125,6 +125,7 @@ UI::GateRewardCard& RewardCard(UI::GateReveal& reveal, Sprite frame, Sprite icon
                                .fadeIn = 0.2f,
                                .additive = true});
     card.frameImage = Plate(object, frame, Place::Top({}, {400, 400}));
+    Plate(card.frameImage->Object(), "ui/circle", Place::Fill(52), WithAlpha(Palette::kParchment, 0.6f));
     card.iconImage = Picture(card.frameImage->Object(), icon, Place::Fill(50));
     card.nameText = Wrapped(Text(object, "", Place::BottomBand(0, 154, 20), textSize));
     reveal.cards.emplace_back(card);

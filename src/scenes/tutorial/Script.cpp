@@ -13,6 +13,9 @@ using enum BuddyId;
 using Step = TutorialContent;
 using Name = std::function<std::string()>;
 
+// Where a hint leaves the party, a popup or a showpiece in view.
+constexpr float kOverParty = 520, kOverPopup = 1560, kUnderPopup = -1480, kUnderToolbar = -640;
+
 // The kinds of step
 
 Step Say(std::string text) {
@@ -45,19 +48,19 @@ Step Open(MenuTab tab, std::string text) {
 
 Step PickCard(BuddyId buddy, std::string text) {
     const Name plus = [] { return fmt::format("Card{}.Add", EmptyCard().value_or(0)); };
-    return Press(plus, std::move(text)).If([buddy] { return CanHire(buddy); });
+    return Press(plus, std::move(text)).HintAt(kOverParty).If([buddy] { return CanHire(buddy); });
 }
 
 Step Hire(BuddyId buddy, std::string text) {
     const Name option = [buddy] {
         return fmt::format("Card{}.Hire{}", EmptyCard().value_or(0), DeckPlaceOf(buddy).value_or(0));
     };
-    return Press(option, std::move(text)).If([buddy] { return CanHire(buddy); });
+    return Press(option, std::move(text)).HintAt(kOverParty).If([buddy] { return CanHire(buddy); });
 }
 
 Step Raise(BuddyId buddy, std::string stat, std::string text) {
     const Name button = [buddy, stat] { return fmt::format("Card{}.{}", CardToRaise(buddy).value_or(0), stat); };
-    return Press(button, std::move(text)).If([buddy] { return CardToRaise(buddy).has_value(); });
+    return Press(button, std::move(text)).HintAt(kOverParty).If([buddy] { return CardToRaise(buddy).has_value(); });
 }
 
 class Script {
@@ -100,7 +103,7 @@ Steps Script::Lesson() const {
             return {
                 Do(&TutorialPhase::TimeSlow),
                 Say("I do the fighting, and my Chi fills up as I go."),
-                Press("Skill.Hero", "That's enough Chi: tap to let my magic loose!"),
+                Press("Skill.Hero", "That's enough Chi: tap to let my magic loose!").HintAt(kOverParty),
             };
         case NewPig:
             return {
@@ -113,7 +116,7 @@ Steps Script::Lesson() const {
         case NewRooster:
             return {
                 Say("Every try earns us coins, and I've found 250 more!"),
-                Show("Card0.Remove", "Send a buddy home any time to make room for Rooster.").If([] {
+                Show("Card0.Remove", "Send a buddy home any time to make room for Rooster.").HintAt(kOverParty).If([] {
                     return !EmptyCard() && !IsHired(Rooster);
                 }),
                 PickCard(Rooster, "There's room for one more buddy."),
@@ -136,9 +139,9 @@ Steps Script::Lesson() const {
                 Do(&TutorialPhase::EnableHeroNavBar),
                 Open(MenuTab::Hero, "Come and see my gear."),
                 Press("Hero.Rod", "Here's my trusty rod."),
-                Press("Slot.LevelUp", "Level it up, and I'll hit harder for good!"),
+                Press("Slot.LevelUp", "Level it up, and I'll hit harder for good!").HintAt(kUnderPopup),
                 Watch(0.7f),
-                Press("Slot.Close", "Ooh, I can feel it already!"),
+                Press("Slot.Close", "Ooh, I can feel it already!").HintAt(kOverPopup),
                 Open(MenuTab::Battle, "Take all five camps to win the stage!"),
             };
         case NewRabbit:
@@ -150,10 +153,10 @@ Steps Script::Lesson() const {
         case UpgradeHero:
             return {
                 Press("Buddy.Pig", "Pig has earned a reward, so pick him."),
-                Press("Buddy.Upgrade", "I've saved some scrolls and seals for him."),
+                Press("Buddy.Upgrade", "I've saved some scrolls and seals for him.").HintAt(kUnderToolbar),
                 Press("Abilities.LevelUp", "A level gained here is his to keep!"),
                 Watch(0.7f),
-                Press("Abilities.Close", "He's never looked better!"),
+                Press("Abilities.Close", "He's never looked better!").HintAt(kUnderToolbar),
             };
         case AddingRabbit:
             return {
@@ -179,7 +182,7 @@ Steps Script::Lesson() const {
             return {
                 Press("Gate.Summon1", "Here are 5 gems: see what the gate sends us!"),
                 Open(MenuTab::Hero, "Does it beat what I'm wearing?"),
-                Press("Hero.EquipBest", "One tap dresses me in the best we have."),
+                Press("Hero.EquipBest", "One tap dresses me in the best we have.").HintAt(kUnderToolbar),
                 Watch(0.5f),
             };
         case NewGuardianMode:
@@ -203,7 +206,7 @@ Steps Script::Lesson() const {
                 Watch(4),
                 Do(&TutorialPhase::TimeSlow).If(IsFighting),
                 Say("A guardian's wounds never heal, so even a lost fight brings us closer."),
-                Show("Skill.Hero", "Cast every skill as soon as it lights up!").If(IsFighting),
+                Show("Skill.Hero", "Cast every skill as soon as it lights up!").HintAt(kOverParty).If(IsFighting),
             };
         case FinishGuardianMode:
             return {

@@ -3,6 +3,7 @@
 #include "data/Config.h"
 #include "gameplay/run/GameManager.h"
 #include "managers/BuddyManager.h"
+#include "ui/common/RoleIcon.h"
 
 namespace Brindlecove::UI {
 
@@ -10,7 +11,7 @@ using Managers::BuddyManager;
 
 const Data::CharacterDataSO& CharacterOf(BuddyId buddy) { return Data::Config::Get().characters.at(EnumIndex(buddy)); }
 
-Sprite RoleIconOf(BuddyId buddy) { return fmt::format("icon/role-{}", EnumIndex(CharacterOf(buddy).buddyRole)); }
+Sprite RoleIconOf(BuddyId buddy) { return RoleIcon(CharacterOf(buddy).buddyRole); }
 
 int LevelOf(BuddyId buddy) { return BuddyManager::Instance().GetBuddyLevel(buddy); }
 
