@@ -25,7 +25,8 @@ constexpr float kFirstCamp = 28, kBetweenCamps = 30, kGuardian = 18;
 
 // From the hero. Before a run he stands between the first two slots, and each slot is above its card.
 constexpr float kCardPitch = 4.45f, kLeadAtRest = kCardPitch / 2, kLeadOnTheMarch = 3.7f;
-constexpr std::array<float, Data::kFormationSlots> kMarchingOrder{-1.6f, 1.55f, 3.15f};
+// So close that from the rear rank the shortest weapon reaches whoever is held up by the front one.
+constexpr std::array<float, Data::kFormationSlots> kMarchingOrder{1.55f, 2.35f, 3.15f};
 
 SceneObject& AddPoint(SceneObject& parent, std::string name, Vec2 position) {
     SceneObject& point = parent.AddChild(std::move(name));

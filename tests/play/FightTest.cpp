@@ -355,7 +355,7 @@ TEST_F(FightTest, StumpsHoldThePartyUpUntilTheLastOfThemFalls) {
     EXPECT_GT(Wounds(first) + Wounds(second), 0);
     first.hitableObject->Dead();
     driver->Wait(6);
-    EXPECT_GT(X(second), X(pig) + 1.5f);
+    EXPECT_GT(X(second), X(pig) + 1.2f);
 
     const float heldAt = X(Hero());
     second.hitableObject->Dead();

@@ -239,7 +239,7 @@ TEST_F(RunTest, SpendingChiPastAMultipleOfTenIsAnnouncedOnce) {
 }
 
 TEST_F(RunTest, ThePartyHaltsAtACampWhichEveryRankCanReach) {
-    LaunchWith({Buddy("Rat"), Buddy("Rabbit"), Buddy("Pig")}, 10);
+    LaunchWith({Buddy("Pig"), Buddy("Ox"), Buddy("Rabbit")}, 10);
     Game().maxSpawnEnemy = 0;
     const EnemyBaseCamp& camp = *Game().enemyBaseCamps[0];
     EXPECT_FLOAT_EQ(camp.GetHitableObject().maxHealth, 7500 + Config::Get().camps[0].HP);
@@ -255,6 +255,24 @@ TEST_F(RunTest, ThePartyHaltsAtACampWhichEveryRankCanReach) {
     FellCamps(1);
     driver->Wait(1);
     EXPECT_GT(Game().monkeyPlayer->Object().Position().x, halt + 1);
+}
+
+TEST_F(RunTest, TheRearRankReachesWhoeverTheFrontHoldsUp) {
+    LaunchWith({Buddy("Pig"), Buddy("Ox"), Buddy("Rooster")});
+    Game().maxSpawnEnemy = 0;
+    Tap("Battle.Start", 3);
+    const Players& rear = *Game().BuddyInSlot(0);
+    Game().BuddyInSlot(2)->GetHitableObject().SetHealth(1e6f);
+    Game().enemyBaseCamps[0]->GetHitableObject().SetHealth(1e6f);
+
+    for (const char* name : {"Ghoul", "OgreTank"}) {
+        Enemy& enemy = *Game().Spawn<Enemy>(name, rear.Object().Position() + Vec2{5, 0});
+        enemy.SetStat(Data::FindCharacter(Config::Get().enemies, name)->characterStats);
+        enemy.GetHitableObject().SetHealth(1e6f);
+        EXPECT_TRUE(driver->WaitFor([&] { return rear.GetTarget() == &enemy.Object(); }, 5)) << name;
+        Inspect(fmt::format("ranks-{}", name));
+        enemy.Object().SetActive(false);
+    }
 }
 
 TEST_F(RunTest, EnemiesWalkOverTheJointBetweenTwoStretchesOfGround) {

@@ -8,7 +8,6 @@
 #include "gameplay/enemies/FlyingMovement.h"
 #include "gameplay/enemies/Guardian.h"
 #include "gameplay/run/Markers.h"
-#include "gameplay/run/StoperMonkey.h"
 #include "scenes/templates/FighterParts.h"
 
 namespace Brindlecove::Scenes {
@@ -20,8 +19,6 @@ using Data::Physique;
 namespace {
 
 constexpr float kTallestWalker = 2.1f;
-/// How far before a guardian and a stump the hero is halted, which leaves room for the buddies in front of him.
-constexpr float kGuardianStandOff = 6, kStumpStandOff = 4.4f;
 
 void Arm(Enemy& enemy, const std::string& rig) {
     enemy.anim = enemy.rig->BodyAnimator();
@@ -32,14 +29,6 @@ void Arm(Enemy& enemy, const std::string& rig) {
     auto& attack = enemy.Object().Add<EnemyRangAttack>();
     attack.attackPoint = enemy.rig->Part("Muzzle");
     attack.bulletName = ShotOf(rig);
-}
-
-/// Halts the party while its hero is inside, which is from `reach` before the owner's feet up to them.
-SceneObject& AddStopZone(SceneObject& owner, float reach) {
-    SceneObject& zone = Marker(owner, "Blocker", {-reach / 2, 0});
-    zone.Add<BoxCollider>(Vec2{reach, 8}).AsTrigger();
-    zone.Add<StoperMonkey>();
-    return zone;
 }
 
 void AddLegs(Enemy& enemy, const Physique& physique) {
@@ -70,7 +59,7 @@ void AddLegs(Enemy& enemy, const Physique& physique) {
         sprout.delayAppear = 0.1f;
         sprout.yPosHide = -0.3f;
         object.Add<GroundPopUp>();
-        AddStopZone(object, kStumpStandOff);  // Nothing can push it, so the party would pass through.
+        AddStopZone(object, physique.size.x / 2);  // Nothing can push it, so the party would pass through.
     }
 }
 
@@ -108,9 +97,9 @@ void BuildGuardian(SceneObject& object, const Data::GuardianData& data) {
     Arm(guardian, data.rig);
     object.Get<HitableObject>()->isBoss = true;
     object.layer = Layer::Enemy1;
-    object.Add<BoxCollider>(Vec2{3.6f, 5.5f}, Vec2{0, 2.75f});
-
-    guardian.blocker = AddStopZone(object, kGuardianStandOff);
+    constexpr Vec2 kBody{3.6f, 5.5f};
+    object.Add<BoxCollider>(kBody, Vec2{0, kBody.y / 2});
+    guardian.blocker = AddStopZone(object, kBody.x / 2);
 }
 
 }  // namespace

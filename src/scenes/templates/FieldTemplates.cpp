@@ -20,9 +20,6 @@ namespace {
 
 /// A camp stands at the back of the path, so that enemies pass in front of it.
 constexpr Vec2 kCampFoot{0, 0.35f};
-/// From the hero to a camp's door when he halts. The front buddy's weapon reaches the walls, and the rear one's shots.
-constexpr float kSiegeDistance = 6.8f;
-constexpr float kHeroFront = 0.95f;
 
 SpriteRenderer& AddPicture(SceneObject& parent, std::string name, Sprite sprite, Vec2 position, int layer, int order) {
     SceneObject& object = parent.AddChild(std::move(name));
@@ -57,6 +54,7 @@ Template CampModel(Sprite picture) {
                 const float halfWidth =
                     AddPicture(model, "Base", picture, kCampFoot, Sorting::Camps, 1).LocalBounds().max.x;
                 AddFlag(model, halfWidth - 0.3f);
+                AddStopZone(model, halfWidth);
 
                 auto& glow = AddPicture(model, "Glow", "camp/glow", kCampFoot + Vec2{0, 0.7f}, Sorting::Camps, 2);
                 glow.additive = true;
@@ -116,6 +114,17 @@ void BuildCoin(SceneObject& object) {
 
 }  // namespace
 
+SceneObject& AddStopZone(SceneObject& obstacle, float halfWidth) {
+    // From the hero to the wall when he halts: there is just room for the buddies, and all of them reach it.
+    constexpr float kSiegeDistance = 3.85f;
+    const float reach = halfWidth + kSiegeDistance - kHeroFront;
+    SceneObject& zone = obstacle.AddChild("Blocker");
+    zone.SetLocalPosition({-reach / 2, 0});
+    zone.Add<BoxCollider>(Vec2{reach, 8}).AsTrigger();
+    zone.Add<StoperMonkey>();
+    return zone;
+}
+
 Template CampTemplate(const Data::SpawnerEnemyData& data) {
     return {"EnemyBaseCamp", [&data](SceneObject& object) {
                 object.layer = Layer::Camp;
@@ -128,12 +137,6 @@ Template CampTemplate(const Data::SpawnerEnemyData& data) {
                 camp.spawnerEnemyData = &data;
                 camp.spawnerTemplate = CampModel;
                 camp.polygonCollider2D = walls;
-
-                // It begins where the hero's front is when he halts, and is too deep to be stepped over.
-                SceneObject& zone = object.AddChild("Stop zone");
-                zone.SetLocalPosition({-kSiegeDistance + kHeroFront + 2, 2});
-                zone.Add<BoxCollider>(Vec2{4}).AsTrigger();
-                zone.Add<StoperMonkey>();
             }};
 }
 

@@ -4,6 +4,7 @@
 #include "gameplay/attacks/UnitAttacks.h"
 #include "gameplay/effects/CallEventAnimation.h"
 #include "gameplay/run/ContentSlot.h"
+#include "gameplay/run/MarchingLane.h"
 #include "gameplay/units/ControlSpeedPlayer.h"
 #include "scenes/templates/FighterParts.h"
 #include "scenes/templates/UnitSkills.h"
@@ -13,9 +14,6 @@ namespace Brindlecove::Scenes {
 using namespace Gameplay;
 
 namespace {
-
-/// Between the enemies' middle lane and their front one.
-constexpr int kPartyOrder = 150;
 
 template <class Attack>
 void Arm(Players& unit, SpawnableObject launched = SpawnableObject::None) {
@@ -36,9 +34,10 @@ Players& BuildUnit(SceneObject& object, const std::string& name, Outfit outfit) 
     unit.attackSfx = Data::Sfx("attack-" + name);
     unit.skillSfx = Data::Sfx("skill-" + name);
 
-    Embody(unit, data.rig, {1.3f, 2.3f});
+    SceneObject& stand = Embody(unit, data.rig, {1.3f, 2.3f});
+    if (!unit.IsHero()) object.Add<MarchingLane>().stand = stand;
     Rig& rig = *unit.rig;
-    rig.Group().sortingOrder = kPartyOrder;
+    rig.Group().sortingOrder = MarchingLane::kMiddleOrder;
     unit.animator = rig.BodyAnimator();
     unit.weaponAnimator = rig.PartAnimator();
     unit.weaponSpriteRenderer = rig.Part(outfit.weapon).Get<SpriteRenderer>();
@@ -46,9 +45,10 @@ Players& BuildUnit(SceneObject& object, const std::string& name, Outfit outfit) 
     unit.armorSpriteRenderer = rig.Part(outfit.armor).Get<SpriteRenderer>();
     unit.blockerPos = Marker(object, "Blocker", {1, 0});
 
-    // Taller than any walker, so that none steps over it.
+    // Taller than any walker, so that none steps over it. A buddy lets the foe come close, within reach of the rear.
+    const float front = unit.IsHero() ? kHeroFront : 0.6f, back = -0.65f;
     object.layer = Layer::Player;
-    object.Add<BoxCollider>(Vec2{1.5f, 2.4f}, Vec2{0.2f, 1.2f}).friction = 0;
+    object.Add<BoxCollider>(Vec2{front - back, 2.4f}, Vec2{(front + back) / 2, 1.2f}).friction = 0;
     object.Add<PlayerMovable>();
     object.Add<ControlSpeedPlayer>();
 
