@@ -115,6 +115,9 @@ void GameManager::StartBoss() {
     DisableAllEnemyBaseCamps();
     enemyBaseCamps.clear();
 
+    // A beaten guardian lies where it fell, but only until the next one comes.
+    for (const Ref<Guardian>& beaten : Object().Scene().GetAllBelow<Guardian>(Among::All)) beaten->DestroyMe();
+
     const GuardianManager& guardians = GuardianManager::Instance();
     SceneObject& boss = Object().Scene().Instantiate(guardianTemplate(guardians.GetCurrentGuardian()), false);
     boss.SetPosition(bossSpawn->Position());

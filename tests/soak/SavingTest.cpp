@@ -1,0 +1,143 @@
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/resource.h>
+
+#include "soak/SoakTest.h"
+#include "support/Process.h"
+
+namespace Brindlecove::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Sees another process begin to write the files in some folders.
+class WriteWatch {
+public:
+    explicit WriteWatch(const std::set<fs::path>& folders) {
+        for (const fs::path& folder : folders) inotify_add_watch(events.fd, folder.c_str(), IN_CREATE);
+    }
+    ~WriteWatch() { close(events.fd); }
+
+    /// False if the writes stop coming before there were that many.
+    bool WaitFor(int writes) {
+        constexpr int kPatienceMilliseconds = 120'000;
+        for (alignas(inotify_event) char event[sizeof(inotify_event) + NAME_MAX + 1]; writes > 0; --writes)
+            if (poll(&events, 1, kPatienceMilliseconds) <= 0 || read(events.fd, event, sizeof event) <= 0) return false;
+        return true;
+    }
+
+private:
+    pollfd events{inotify_init1(IN_CLOEXEC), POLLIN};
+};
+
+/// While this exists, the process can make files but put nothing in them.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit nothing{0, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &nothing);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        signal(SIGXFSZ, handler);
+    }
+
+private:
+    rlimit before{};
+    sighandler_t handler = signal(SIGXFSZ, SIG_IGN);
+};
+
+class SavingTest : public SoakTest {
+protected:
+    SavingTest() {
+        Enrich(profile, 10);
+        Launch();
+        Quit();
+    }
+
+    Files Documents() const {
+        Files files = Saves();
+        for (const char* name : {"preferences.json", "cloud/wanderer.json"}) files[name] = profile.Read(name);
+        return files;
+    }
+
+    /// A script for the driver that changes one record after another, round and round, in an order of its own.
+    static std::string Errands(std::mt19937& generator) {
+        std::vector<std::vector<std::string>> errands{
+            {"Tab.Hero", "Hero.Pouch", "Pouch.LevelUp", "Pouch.Close"},
+            {"Tab.Buddy", "Buddy.Upgrade", "Abilities.LevelUp", "Abilities.Close"},
+            {"Tab.Battle", "Card2.Add", "Card2.Hire0", "Card2.Attack", "Card2.Remove"},
+            {"Tab.Battle", "Settings.Open", "Settings.Vibration", "Settings.Close"},
+            {"Tab.Boss", "Guardian.Choose", "Guardian.Start", "Battle.Speed", "Skill.0", "Skill.1", "Battle.Exit"}};
+        std::string script = "until Tab.Hero\n";
+        for (int round = 0; round < 50; ++round) {
+            std::ranges::shuffle(errands, generator);
+            for (const std::string& control : errands | std::views::join)
+                script += fmt::format("until {0} 5\ntap {0}\nwait 0.4\n", control);
+        }
+        return script;
+    }
+};
+
+TEST_F(SavingTest, AKillInTheMiddleOfASaveLeavesEveryFileWhole) {
+    const Files first = Documents();
+    std::set<fs::path> folders;
+    for (const auto& [name, text] : first) folders.insert((profile / name).parent_path());
+
+    std::mt19937 generator(seed);
+    const int kills = Setting("BRINDLECOVE_KILLS", 4);
+    int cutOff = 0;
+    for (int kill = 0; kill < kills; ++kill) {
+        WriteWatch watch(folders);
+        Process game(
+            {Program("brindlecove-drive"), "--data-dir", profile.Path(), "--account", options.platform.account},
+            Errands(generator));
+        ASSERT_TRUE(watch.WaitFor(1 + generator() % 20)) << game.Errors();
+        if (generator() % 2) std::this_thread::sleep_for(std::chrono::microseconds(generator() % 500));
+        ASSERT_EQ(game.End(SIGKILL), 128 + SIGKILL) << game.Errors();
+
+        for (const auto& [name, text] : first)
+            ASSERT_TRUE(nlohmann::json::accept(profile.Read(name))) << name << " after kill " << kill;
+        for (const auto& entry : fs::recursive_directory_iterator(profile.Path())) {
+            ASSERT_THAT(entry.path().string(), testing::Not(testing::HasSubstr(".corrupt")));
+            cutOff += entry.path().string().find(".tmp") != std::string::npos &&
+                      entry.last_write_time() >= fs::last_write_time(profile / "brindlecove.log");
+        }
+    }
+    fmt::print("{} kills, {} of them with a file half written\n", kills, cutOff);
+
+    // What the kills left lying about is in nobody's way.
+    Launch();
+    FindTheWayToARun();
+    EXPECT_GT(profile.Balance(InventoryKey::Gems), 1'000'000);
+}
+
+TEST_F(SavingTest, WithEveryWriteFailingTheGamePlaysOnAndTheOldSavesStay) {
+    const Files before = Documents();
+    ExpectOfflineErrors();
+    {
+        const FullDisk full;
+        Launch();
+        Monkey monkey(seed);
+        Unleash(monkey, IsLongForm() ? 1000 : 150);
+        FindTheWayToARun();
+        Quit();
+    }
+    EXPECT_EQ(Documents(), before);
+}
+
+TEST_F(SavingTest, SavingGoesOnWhenThereIsRoomAgain) {
+    ExpectOfflineErrors();
+    Launch();
+    const int level = profile.Save("BuddyGameplayData")["Buddies"][0]["levelHp"];
+    {
+        const FullDisk full;
+        Tap("Card0.Health");
+    }
+    Tap("Card0.Health");
+    EXPECT_EQ(profile.Save("BuddyGameplayData")["Buddies"][0]["levelHp"], level + 2);
+}
+
+}  // namespace
+}  // namespace Brindlecove::Testing
