@@ -83,7 +83,8 @@ void LevelLists(ConflictPanel& side, const std::string& screen) {
     for (const int tab : {ConflictPanel::kEquipmentTab, ConflictPanel::kBuddyTab}) {
         const std::string caption = tab == ConflictPanel::kBuddyTab ? "Buddies" : "Equipment";
         const Place place = Place::Top({tab == ConflictPanel::kBuddyTab ? 300 : -300, 400}, {570, 170});
-        const TextButtonParts parts = TextButton(card, screen + "." + caption, caption, place, Tone::Wood);
+        const TextButtonParts parts =
+            TextButton(card, fmt::format("{}.{}", screen, caption), caption, place, Tone::Wood);
         parts.button.OnClick.Subscribe(side, [&side, tab] { side.SetTabIndex(tab); });
         side.tabButtons[tab] = parts.face;
         side.notices[tab] = Badge(parts.button.Object());

@@ -15,7 +15,7 @@ namespace {
 constexpr int kSprites = 1000, kBodies = 200, kLabels = 50, kDigits = 4;
 constexpr float kFrame = 1.f / 60, kStep = 0.02f;
 
-Vec2 SpriteStart(int i) { return {i % 40 * 0.3f - 6, i / 40 * 0.4f - 5}; }
+Vec2 SpriteStart(int i) { return Vec2{i % 40, i / 40} * Vec2{0.3f, 0.4f} - Vec2{6, 5}; }
 Vec2 BodyStart(int i) { return {i * 1.5f - 150, 0.5f}; }
 std::string Number(std::uint64_t frame, int label) { return std::to_string(1000 + (frame * 7 + label) % 9000); }
 

@@ -44,9 +44,9 @@ public:
     void FieldVeterans() {
         int slot = 0;
         for (const BuddyId id : {BuddyId::Rooster, BuddyId::Snake, BuddyId::Dragon}) {
-            std::vector<Data::EvoChoice> evolutions;
+            std::vector<Data::EvoChoice> evolutions(4);
             for (int ability = 0; ability < 4; ++ability)
-                evolutions.push_back({Data::EvoType::Buddy, ability, ability, id});
+                evolutions[ability] = {Data::EvoType::Buddy, ability, ability, id};
             game.SpawnBuddiesAfterReset(std::string(EnumName(id)), 25, 10, evolutions, slot++);
         }
         casting = true;

@@ -103,7 +103,7 @@ std::string FileOf(const std::string& name) { return "animations/" + name + ".js
 /// A file merged over those that it extends.
 Json ReadMerged(const std::string& name, int ancestry = 0) {
     if (ancestry > kLongestAncestry) throw std::runtime_error("extends: goes round in a circle");
-    const Json own = ReadJsonAsset(FileOf(name));
+    Json own = ReadJsonAsset(FileOf(name));
     if (!own.contains("extends")) return own;
     Json merged = ReadMerged(own["extends"], ancestry + 1);
     merged.merge_patch(own);

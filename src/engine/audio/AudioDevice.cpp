@@ -20,7 +20,7 @@ struct AudioDevice::Output {
     static std::unique_ptr<Output> On(ALCdevice* device, std::vector<ALCint> attributes) {
         if (!device) return nullptr;
         attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
-        auto output = std::make_unique<Output>(device, alcCreateContext(device, attributes.data()));
+        std::unique_ptr<Output> output(new Output{device, alcCreateContext(device, attributes.data())});
         return output->context && alcMakeContextCurrent(output->context) ? std::move(output) : nullptr;
     }
 

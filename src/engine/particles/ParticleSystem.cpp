@@ -1,5 +1,7 @@
 #include "engine/particles/ParticleSystem.h"
 
+#include <algorithm>
+
 #include "engine/physics/Physics.h"
 #include "engine/scene/Random.h"
 

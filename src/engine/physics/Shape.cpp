@@ -42,7 +42,8 @@ void Shape::Bake(const Collider& collider, const Affine& transform) {
     const auto& [corners, radius, offset] = collider.outline;
 
     std::array<b2Vec2, b2_maxPolygonVertices> vertices{};
-    std::ranges::transform(corners, vertices.begin(), [&](Vec2 at) { return ToBox2D(transform * (at + offset)); });
+    std::ranges::transform(corners, vertices.begin(),
+                           [&](Vec2 at) { return ToBox2D(transform * (at + collider.Offset())); });
     if (!HasArea({vertices.data(), corners.size()})) {
         BakeCircle(transform * offset, radius * std::max(glm::length(transform.x), glm::length(transform.y)));
         return;

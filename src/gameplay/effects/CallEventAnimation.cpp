@@ -1,5 +1,7 @@
 #include "gameplay/effects/CallEventAnimation.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
 
 namespace Brindlecove::Gameplay {

@@ -44,8 +44,8 @@ void Click() { Managers::AudioManager::Instance().PlaySFX(AudioKey::ButtonClick)
 float BuddyCard::GetCostAtkBuddy(std::string_view buddyName, int level) {
     const Data::CharacterDataSO& buddy = *BuddyManager::GetDefaultCharacterData(buddyName);
     if (level <= 0) return buddy.hireCost;
-    if (EndsTier(level))
-        return buddy.baseEvoCost + static_cast<float>(level / kLevelsPerTier) * buddy.additionalEvoCost;
+    const int tiersDone = level / kLevelsPerTier;
+    if (EndsTier(level)) return buddy.baseEvoCost + static_cast<float>(tiersDone) * buddy.additionalEvoCost;
     return buddy.hireCost +
            (buddy.baseCostAtk + buddy.hireCost * buddy.addPercentAtk / 100) * static_cast<float>(level);
 }
