@@ -59,7 +59,7 @@ void AddLegs(Enemy& enemy, const Physique& physique) {
         sprout.delayAppear = 0.1f;
         sprout.yPosHide = -0.3f;
         object.Add<GroundPopUp>();
-        AddStopZone(object, physique.size.x / 2);  // Nothing can push it, so the party would pass through.
+        AddStopZone(object, physique.width / 2);  // Nothing can push it, so the party would pass through.
     }
 }
 
