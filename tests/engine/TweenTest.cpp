@@ -9,7 +9,7 @@ protected:
 };
 
 TEST_F(TweenTest, EveryEaseRunsFromZeroToOneWithoutAJump) {
-    for (int ease = 0; ease <= static_cast<int>(Ease::OutElastic); ++ease)
+    for (int ease = 0; ease <= static_cast<int>(Ease::OutBounce); ++ease)
         for (int i = 0; i < 1000; ++i)
             ASSERT_NEAR(Eased(Ease(ease), i / 1000.f), Eased(Ease(ease), (i + 1) / 1000.f), 0.02f) << ease << " " << i;
 }

@@ -88,9 +88,6 @@ private:
 class CircleCollider : public Collider {
 public:
     explicit CircleCollider(float radius = 0.5f, Vec2 offset = {}) : Collider({{}, radius, offset}) {}
-
-    float Radius() const { return outline.radius; }
-    void SetRadius(float radius) { Reshape({{}, radius, Offset()}); }
 };
 
 /// The convex hull of some points. Of more than eight, the outermost eight are kept.

@@ -35,22 +35,19 @@ float Eased(Ease ease, float t) {
         case Ease::Linear: return t;
         case Ease::InQuad: return t * t;
         case Ease::OutQuad: return 1 - left * left;
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * left * left;
         case Ease::InCubic: return t * t * t;
         case Ease::OutCubic: return 1 - left * left * left;
         case Ease::InOutSine: return (1 - std::cos(kPi * t)) / 2;
         case Ease::InBack: return InBack(t);
         case Ease::OutBack: return 1 - InBack(left);
         case Ease::OutBounce: return OutBounce(t);
-        case Ease::OutElastic: return 1 - std::exp2(-10 * t) * std::cos(t * kPi * 20 / 3);
     }
     return t;
 }
 
 std::optional<Ease> EaseNamed(std::string_view name) {
-    static constexpr std::array<std::string_view, 11> kNames{"Linear",  "InQuad",    "OutQuad",   "InOutQuad",
-                                                             "InCubic", "OutCubic",  "InOutSine", "InBack",
-                                                             "OutBack", "OutBounce", "OutElastic"};
+    static constexpr std::array<std::string_view, 9> kNames{"Linear",    "InQuad", "OutQuad", "InCubic",  "OutCubic",
+                                                            "InOutSine", "InBack", "OutBack", "OutBounce"};
     const auto found = std::ranges::find(kNames, name);
     if (found == kNames.end()) return std::nullopt;
     return static_cast<Ease>(found - kNames.begin());

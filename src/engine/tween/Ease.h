@@ -5,20 +5,8 @@
 
 namespace Brindlecove::Engine {
 
-/// How a change is spread over its time. Back overshoots; Bounce and Elastic settle.
-enum class Ease {
-    Linear,
-    InQuad,
-    OutQuad,
-    InOutQuad,
-    InCubic,
-    OutCubic,
-    InOutSine,
-    InBack,
-    OutBack,
-    OutBounce,
-    OutElastic
-};
+/// How a change is spread over its time. Back overshoots; Bounce settles.
+enum class Ease { Linear, InQuad, OutQuad, InCubic, OutCubic, InOutSine, InBack, OutBack, OutBounce };
 
 /// How far along the change is at a time from 0 to 1.
 float Eased(Ease ease, float time);

@@ -74,7 +74,7 @@ void Image::Draw(const DrawContext& context) {
     Rect window = over.Intersection(rect);
     const float amount = std::min(fill, 1.f);
     if (fillFrom == FillFrom::TopClockwise) return brush.Pie(over, amount);
-    window.max = window.At(fillFrom == FillFrom::Left ? Vec2{amount, 1} : Vec2{1, amount});
+    window.max = window.At({amount, 1});
 
     if (fit == Fit::Tile)
         brush.Tiles(window, shown.Size() * artScale);

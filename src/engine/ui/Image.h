@@ -16,7 +16,7 @@ public:
         /// Repeated at its own size, from the top left.
         Tile
     };
-    enum class FillFrom { Left, Bottom, TopClockwise };
+    enum class FillFrom { Left, TopClockwise };
 
     explicit Image(Sprite sprite = {}, Fit fit = Fit::Stretch) : fit(fit) { SetSprite(sprite); }
 

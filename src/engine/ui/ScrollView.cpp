@@ -20,11 +20,6 @@ void ScrollView::SetOffset(float offset) {
     velocity = 0;
 }
 
-float ScrollView::OffsetOf(const SceneObject& part) const {
-    const float below = Object().LocalRect().Center().y - ToLocal(part.WorldRect().Center()).y;
-    return glm::clamp(Offset() + below, 0.f, MaxOffset());
-}
-
 void ScrollView::Wheel(float notches) { velocity -= notches * kUnitsPerNotch * kFriction; }
 
 void ScrollView::FingerDown(Vec2 pixel) {

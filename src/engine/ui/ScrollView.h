@@ -14,8 +14,6 @@ public:
     float MaxOffset() const;
     /// Goes there at once, as far as the content allows, and stops gliding.
     void SetOffset(float offset);
-    /// The offset that puts a part of the content as near the middle of the window as it can be.
-    float OffsetOf(const SceneObject& part) const;
     void Wheel(float notches);
 
     void FingerDown(Vec2 pixel) override;
