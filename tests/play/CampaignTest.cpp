@@ -18,7 +18,8 @@ constexpr bool kSanitized = true;
 constexpr bool kSanitized = false;
 #endif
 
-/// Holds the numbers in assets/config to the pace that the game is meant to have. `brindlecove-bot --details` tells more.
+/// Holds the numbers in assets/config to the pace that the game is meant to have. `brindlecove-bot --details` tells
+/// more.
 class CampaignTest : public GameTest {
 protected:
     void SetUp() override {
@@ -45,7 +46,8 @@ protected:
         for (int stage = firstStage; Story().HasWon(stage); ++stage) {
             const auto attempts = Story().AttemptsAt(stage);
             losses += attempts.size() - 1;
-            fruitful += std::count_if(attempts.begin() + 1, attempts.end(), [](auto& next) { return next.purchases > 0; });
+            fruitful +=
+                std::count_if(attempts.begin() + 1, attempts.end(), [](auto& next) { return next.purchases > 0; });
         }
         return fruitful / losses;
     }
@@ -73,7 +75,6 @@ TEST_F(CampaignTest, ASensiblePlayerWinsEveryStageInAnAfternoon) {
 }
 
 TEST_F(CampaignTest, OnlyStartingAndRetryingDoesNotGetPastTheThirdStage) {
-    if (kSanitized) GTEST_SKIP() << "It runs no code that the other campaign does not.";
     bot->LoseInterest();
     const std::size_t attemptsBefore = Story().attempts.size();
     EXPECT_FALSE(bot->PlayUntil([&] { return Story().HasWon(3); }, kHour)) << Story().Details();

@@ -160,7 +160,9 @@ Vec2 Driver::PixelOf(Vec2 worldPoint) const {
 }
 
 Driver::ShotInfo Driver::Draw() {
-    if (!display) display = std::make_unique<Display>(Display::Settings{.size = window, .offscreen = true, .surround = App::DrawSurround});
+    if (!display)
+        display = std::make_unique<Display>(
+            Display::Settings{.size = window, .offscreen = true, .surround = App::DrawSurround});
     const DrawList& list = World::Get().Use<Stage>().Draw();
     display->Draw(list);
     return {list.Batches().size(), list.QuadCount()};

@@ -125,7 +125,8 @@ ShopRewardPopUp& RewardPopup(SceneObject& root) {
     popup.continueBtn = Pressable(body, "Reward.Close", Place::Fill());
     popup.continueBtn->showsState = false;
     // On a band of its own, since it lies over the main button of most screens.
-    SceneObject& band = Plate(popup.continueBtn->Object(), "ui/panel-navy", Place::Bottom({0, 660}, {1100, 200})).Object();
+    SceneObject& band =
+        Plate(popup.continueBtn->Object(), "ui/panel-navy", Place::Bottom({0, 660}, {1100, 200})).Object();
     popup.continueTxt = Text(band, "Tap to continue", Place::Fill(30), 100);
     return popup;
 }

@@ -106,7 +106,8 @@ void BuildAnalytics(SceneObject& object) {
     open.OnClick.Subscribe(analytics, &Managers::AnalyticsManager::OpenStorePage);
     notice.button = open.Object();
     notice.advice = Plate(popup.panel, "ui/panel-navy", Place::BottomBand(140, 250, 150)).Object();
-    Wrapped(Text(*notice.advice, "Get the new version where you found this one. Your progress is kept.", Place::Fill(50, 24, 50, 24), 64));
+    Wrapped(Text(*notice.advice, "Get the new version where you found this one. Your progress is kept.",
+                 Place::Fill(50, 24, 50, 24), 64));
 }
 
 }  // namespace Brindlecove::Scenes::Loading
