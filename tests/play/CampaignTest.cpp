@@ -65,6 +65,7 @@ TEST_F(CampaignTest, ASensiblePlayerWinsEveryStageInAnAfternoon) {
     // On the first stage the tutorial does the buying.
     EXPECT_GE(ShareOfFruitfulLosses(2), 0.9);
     EXPECT_TRUE(Story().HasWon(Diary::kGuardian));
+    EXPECT_GE(Story().AttemptsAt(Diary::kGuardian).size(), 2u) << "A guardian is worn down, not felled at once.";
     if (kSanitized) return;
 
     EXPECT_GE(Story().seconds, 2 * kHour);

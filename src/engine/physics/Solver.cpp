@@ -21,7 +21,8 @@ Affine RelativeTo(const b2Body& body, const Affine& toWorld) {
 }  // namespace
 
 Solver::Solver(const Layers& layers) : layers(layers) {
-    world.SetAllowSleeping(false);  // A sleeping body would not notice the ground being moved from under it.
+    world.SetAllowSleeping(false);      // A sleeping body would not notice the ground being moved from under it.
+    world.SetContinuousPhysics(false);  // No solid is thin or fast enough to pass through another in one step.
     world.SetContactFilter(this);
     world.SetContactListener(this);
 }

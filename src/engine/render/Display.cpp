@@ -21,6 +21,16 @@ T Require(T result, std::string_view what) {
     return result;
 }
 
+std::vector<std::future<Surface>> UnpackPages() {
+    IMG_Init(IMG_INIT_PNG);  // Before the threads, which would race to do it.
+    std::vector<std::future<Surface>> pages;
+    for (const Atlas::Page& page : Atlas::Get().pages)
+        pages.push_back(std::async(std::launch::async, [path = AssetPath(page.file)] {
+            return Surface(Require(IMG_Load(path.c_str()), "Missing asset"), SDL_FreeSurface);
+        }));
+    return pages;
+}
+
 glm::ivec2 DefaultSize() {
     SDL_Rect desktop{0, 0, 1920, 1080};
     SDL_GetDisplayUsableBounds(0, &desktop);
@@ -72,7 +82,8 @@ Display::Video::Video(bool offscreen) {
 Display::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Display::Display(const Settings& settings)
-    : video(settings.offscreen),
+    : unpacking(UnpackPages()),
+      video(settings.offscreen),
       window(nullptr, SDL_DestroyWindow),
       renderer(nullptr, SDL_DestroyRenderer),
       icon(settings.icon.Checked()),
@@ -138,11 +149,10 @@ bool Display::Poll(Finger& finger) {
 
 SDL_Texture* Display::Page(int index) {
     if (pages[index]) return pages[index];
-    const std::string path = AssetPath(Atlas::Get().pages[index].file);
-    const Surface pixels(Require(IMG_Load(path.c_str()), "Missing asset"), SDL_FreeSurface);
+    const Surface pixels = unpacking[index].get();
     if (icon && icon->picture.page == index) SetIcon(window.get(), *pixels, icon->picture.uv);
 
-    SDL_Texture* texture = Require(SDL_CreateTextureFromSurface(renderer.get(), pixels.get()), path);
+    SDL_Texture* texture = Require(SDL_CreateTextureFromSurface(renderer.get(), pixels.get()), "Cannot load the atlas");
     const SDL_BlendMode premultiplied =
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace Brindlecove::Engine {
@@ -62,6 +64,8 @@ private:
     /// Draws a list whose origin lies at that corner of the window.
     void Submit(const DrawList& list, Vec2 corner);
 
+    /// The pages' pixels, unpacked on threads of their own while the graphics driver starts.
+    std::vector<std::future<std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>>> unpacking;
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
