@@ -70,6 +70,7 @@ void AddBox(b2World& world, b2BodyType type, Vec2 position, Vec2 size) {
 void BareFrame(benchmark::State& state) {
     b2World physics({0, -9.81f});
     physics.SetAllowSleeping(false);
+    physics.SetContinuousPhysics(false);
     AddBox(physics, b2_staticBody, {0, -1}, {400, 2});
     for (int i = 0; i < kBodies; ++i) AddBox(physics, b2_dynamicBody, BodyStart(i), {1, 1});
 
