@@ -1,5 +1,6 @@
 #include "data/ConfigReader.h"
 
+#include <fmt/format.h>
 #include <cctype>
 #include <stdexcept>
 

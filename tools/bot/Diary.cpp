@@ -1,6 +1,7 @@
 #include "bot/Diary.h"
 
 #include <fmt/ranges.h>
+#include <algorithm>
 
 namespace Brindlecove::Tools {
 namespace {

@@ -1,5 +1,7 @@
 #include "bot/Glance.h"
 
+#include <algorithm>
+
 namespace Brindlecove::Tools {
 
 const Driver::ControlInfo* Glance::Find(std::string_view control) const {

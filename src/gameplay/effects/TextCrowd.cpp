@@ -1,5 +1,7 @@
 #include "gameplay/effects/TextCrowd.h"
 
+#include <algorithm>
+
 namespace Brindlecove::Gameplay {
 namespace {
 
