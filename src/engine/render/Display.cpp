@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <SDL_opengl.h>
 
+#include <future>
+
 #include "engine/Assets.h"
 #include "engine/input/Finger.h"
 #include "engine/render/Atlas.h"
@@ -13,22 +15,29 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
+/// One of a page's smaller sizes, for drawing it small.
+struct Level {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> bytes;
+};
+
+}  // namespace
+
+struct PendingPage {
+    std::future<Surface> unpacking;
+    /// The whole page, for as long as its smaller sizes are being made from it.
+    Surface pixels{nullptr, SDL_FreeSurface};
+    std::future<std::vector<Level>> halving;
+};
+
+namespace {
+
 constexpr float kPhoneAspect = 9 / 19.5f, kNarrowestAspect = 0.4f, kWidestAspect = 0.75f;
 
 template <class T>
 T Require(T result, std::string_view what) {
     if (!result) throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
     return result;
-}
-
-std::vector<std::future<Surface>> UnpackPages() {
-    IMG_Init(IMG_INIT_PNG);  // Before the threads, which would race to do it.
-    std::vector<std::future<Surface>> pages;
-    for (const Atlas::Page& page : Atlas::Get().pages)
-        pages.push_back(std::async(std::launch::async, [path = AssetPath(page.file)] {
-            return Surface(Require(IMG_Load(path.c_str()), "Missing asset"), SDL_FreeSurface);
-        }));
-    return pages;
 }
 
 glm::ivec2 DefaultSize() {
@@ -38,14 +47,41 @@ glm::ivec2 DefaultSize() {
     return glm::round(Vec2{height * kPhoneAspect, height});
 }
 
-/// SDL knows nothing of mipmaps, and without them small figures shimmer.
-void AddMipmaps(SDL_Texture* texture) {
-    const auto generate = reinterpret_cast<void (*)(GLenum)>(SDL_GL_GetProcAddress("glGenerateMipmap"));
+/// Half the size, every pixel the mean of four. An odd last row or column is taken twice.
+Level Halve(const std::uint8_t* bytes, int width, int height, int pitch) {
+    Level half{.width = std::max(1, width / 2), .height = std::max(1, height / 2)};
+    half.bytes.resize(static_cast<std::size_t>(half.width) * half.height * 4);
+    std::uint8_t* out = half.bytes.data();
+    for (int y = 0; y < half.height; ++y) {
+        const std::uint8_t* top = bytes + std::min(2 * y, height - 1) * pitch;
+        const std::uint8_t* bottom = bytes + std::min(2 * y + 1, height - 1) * pitch;
+        for (int x = 0; x < half.width; ++x) {
+            const int left = std::min(2 * x, width - 1) * 4, right = std::min(2 * x + 1, width - 1) * 4;
+            for (int channel = 0; channel < 4; ++channel, ++out)
+                *out = static_cast<std::uint8_t>((top[left + channel] + top[right + channel] + bottom[left + channel] +
+                                                  bottom[right + channel] + 2) /
+                                                 4);
+        }
+    }
+    return half;
+}
+
+/// SDL knows nothing of mipmaps, and without them small figures shimmer. Graphics drivers can make them, but a software
+/// one takes longer over a page than the rest of the start does, so they are made beside the unpacking.
+void AddMipmaps(SDL_Texture* texture, const std::vector<Level>& levels) {
+    const auto image =
+        reinterpret_cast<void (*)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*)>(
+            SDL_GL_GetProcAddress("glTexImage2D"));
+    const auto store = reinterpret_cast<void (*)(GLenum, GLint)>(SDL_GL_GetProcAddress("glPixelStorei"));
     const auto set = reinterpret_cast<void (*)(GLenum, GLenum, GLfloat)>(SDL_GL_GetProcAddress("glTexParameterf"));
-    if (!generate || !set || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
-    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
+    if (!image || !store || !set || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+    store(GL_UNPACK_ROW_LENGTH, 0);  // SDL leaves it set to the last picture that it handed over.
+    store(GL_UNPACK_ALIGNMENT, 4);
+    for (int level = 1; const Level& picture : levels)
+        image(GL_TEXTURE_2D, level++, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+              picture.bytes.data());
+    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLfloat>(levels.size()));
     set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.3f);
-    generate(GL_TEXTURE_2D);
     set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     SDL_GL_UnbindTexture(texture);
 }
@@ -57,6 +93,37 @@ void SetIcon(SDL_Window* window, SDL_Surface& page, const Rect& uv) {
     const Surface icon(SDL_CreateRGBSurfaceWithFormatFrom(pixels, size.x, size.y, 32, page.pitch, page.format->format),
                        SDL_FreeSurface);
     if (icon) SDL_SetWindowIcon(window, icon.get());
+}
+
+std::vector<std::unique_ptr<PendingPage>> UnpackPages() {
+    IMG_Init(IMG_INIT_PNG);  // Before the threads, which would race to do it.
+    std::vector<std::unique_ptr<PendingPage>> pages;
+    for (const Atlas::Page& page : Atlas::Get().pages) {
+        const auto unpack = [path = AssetPath(page.file)] {
+            Surface pixels(Require(IMG_Load(path.c_str()), "Missing asset"), SDL_FreeSurface);
+            // The smaller sizes go to OpenGL as bytes in this order.
+            if (pixels->format->format != SDL_PIXELFORMAT_RGBA32)
+                pixels.reset(Require(SDL_ConvertSurfaceFormat(pixels.get(), SDL_PIXELFORMAT_RGBA32, 0), "No memory"));
+            return pixels;
+        };
+        pages.push_back(std::make_unique<PendingPage>(PendingPage{std::async(std::launch::async, unpack)}));
+    }
+    return pages;
+}
+
+/// Each half the one before.
+std::vector<Level> Shrink(const SDL_Surface& page, int count) {
+    std::vector<Level> levels;
+    const auto* bytes = static_cast<const std::uint8_t*>(page.pixels);
+    int width = page.w, height = page.h, pitch = page.pitch;
+    for (int level = 0; level < count; ++level) {
+        const Level& half = levels.emplace_back(Halve(bytes, width, height, pitch));
+        bytes = half.bytes.data();
+        width = half.width;
+        height = half.height;
+        pitch = width * 4;
+    }
+    return levels;
 }
 
 /// SDL counts from the top.
@@ -82,10 +149,11 @@ Display::Video::Video(bool offscreen) {
 Display::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Display::Display(const Settings& settings)
-    : unpacking(UnpackPages()),
+    : pending(UnpackPages()),
       video(settings.offscreen),
       window(nullptr, SDL_DestroyWindow),
       renderer(nullptr, SDL_DestroyRenderer),
+      offscreen(settings.offscreen),
       icon(settings.icon.Checked()),
       surround(settings.surround),
       pages(Atlas::Get().pages.size()) {
@@ -149,19 +217,42 @@ bool Display::Poll(Finger& finger) {
 
 SDL_Texture* Display::Page(int index) {
     if (pages[index]) return pages[index];
-    const Surface pixels = unpacking[index].get();
-    if (icon && icon->picture.page == index) SetIcon(window.get(), *pixels, icon->picture.uv);
+    PendingPage& page = *pending[index];
+    page.pixels = page.unpacking.get();
+    if (icon && icon->picture.page == index) SetIcon(window.get(), *page.pixels, icon->picture.uv);
 
-    SDL_Texture* texture = Require(SDL_CreateTextureFromSurface(renderer.get(), pixels.get()), "Cannot load the atlas");
+    SDL_Texture* texture =
+        Require(SDL_CreateTextureFromSurface(renderer.get(), page.pixels.get()), "Cannot load the atlas");
     const SDL_BlendMode premultiplied =
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     SDL_SetTextureBlendMode(texture, premultiplied);
-    if (Atlas::Get().pages[index].mipmaps) AddMipmaps(texture);
-    return pages[index] = texture;
+
+    pages[index] = texture;
+    if (!Atlas::Get().pages[index].mipmaps) {
+        page.pixels.reset();
+    } else if (offscreen) {
+        AddMipmaps(texture, Shrink(*page.pixels, 2));
+        page.pixels.reset();
+    } else {
+        // Meanwhile small figures are drawn from the whole page: a few frames of shimmer, for a first frame sooner.
+        page.halving = std::async(std::launch::async, Shrink, std::cref(*page.pixels), 2);
+    }
+    return texture;
+}
+
+void Display::FinishMipmaps() {
+    for (std::size_t index = 0; index < pages.size(); ++index) {
+        PendingPage& page = *pending[index];
+        if (!page.halving.valid() || page.halving.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            continue;
+        AddMipmaps(pages[index], page.halving.get());
+        page.pixels.reset();
+    }
 }
 
 void Display::Draw(const DrawList& list) {
+    FinishMipmaps();
     SDL_Renderer* const target = renderer.get();
     const auto [red, green, blue, alpha] = Paint(list.background).rgba;
     SDL_RenderSetClipRect(target, nullptr);

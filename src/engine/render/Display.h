@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@ struct SDL_Texture;
 namespace Brindlecove::Engine {
 
 class Finger;
+struct PendingPage;
 
 /// The window, or a picture that nobody sees. The game is shown in a portrait part of it: a window that is too wide or
 /// too tall gets bars.
@@ -61,14 +61,19 @@ private:
     Vec2 WindowSize() const;
     Vec2 ToScreen(int windowX, int windowY) const;
     SDL_Texture* Page(int index);
+    /// Hands over the smaller sizes that are ready.
+    void FinishMipmaps();
     /// Draws a list whose origin lies at that corner of the window.
     void Submit(const DrawList& list, Vec2 corner);
 
-    /// The pages' pixels, unpacked on threads of their own while the graphics driver starts.
-    std::vector<std::future<std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>>> unpacking;
+    /// Pages on their way: unpacked on threads of their own while the graphics driver starts, and given their smaller
+    /// sizes once they are drawn.
+    std::vector<std::unique_ptr<PendingPage>> pending;
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
+    /// Nobody waits for a picture that nobody sees, so it is drawn whole from the start.
+    bool offscreen;
     Sprite icon;
     Surround surround;
     DrawList bars;
