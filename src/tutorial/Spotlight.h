@@ -18,12 +18,13 @@ public:
         OnLateFrame();
     }
 
-    void OnLateFrame() override {
-        if (!target) return Object().SetSize({});
-        const Rect lit = target->WorldRect();
-        Object().SetPosition(lit.Center());
-        Object().SetSize((Object().ToWorld().Inverse() * lit).Size() + 2 * margin);
-    }
+    /// The control in the light, if any.
+    const SceneObject* Lit() const { return target.Get(); }
+
+    void OnLateFrame() override;
+
+    /// All that is drawn of a control, also what hangs over its edge, such as the cost under a skill.
+    static Rect DrawnRect(const SceneObject& control);
 
 private:
     Ref<const SceneObject> target;

@@ -1,10 +1,13 @@
 #include <set>
 
 #include "bot/Bot.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "gameplay/run/GameManager.h"
 #include "gameplay/units/HitableObject.h"
 #include "managers/SceneLoadManager.h"
 #include "support/GameTest.h"
+#include "tutorial/Spotlight.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/map/StageManager.h"
 
@@ -64,6 +67,34 @@ protected:
             Game().SetAllBuddyDead();
     }
 
+    /// Whatever belongs to the lit control is in the clear part of the light, inside its rim.
+    static void ExpectLitWhole(const std::string& where) {
+        const auto& spotlight = *World::Get().Find<Tutorial::Spotlight>(Among::All);
+        const SceneObject* lit = spotlight.Lit();
+        if (!lit) return;
+        const Affine toHole = spotlight.Object().ToWorld().Inverse();
+        const Rect hole = spotlight.Object().LocalRect();
+        const Rect clear{hole.min + spotlight.margin, hole.max - spotlight.margin};
+        const auto expectInside = [&](const auto& self, const SceneObject& object) -> void {
+            for (const auto& child : object.Children()) {
+                if (!child->IsActive()) continue;
+                const auto* label = child->Get<Label>();
+                const auto* image = child->Get<Image>();
+                const bool isSeen = (label && !label->Text().empty() && label->Alpha() > 0) ||
+                                    (image && image->GetSprite() && image->Alpha() > 0);
+                if (isSeen) {
+                    const Rect drawn = toHole * child->WorldRect();
+                    constexpr float kSlack = 1;
+                    EXPECT_TRUE(drawn.min.x >= clear.min.x - kSlack && drawn.min.y >= clear.min.y - kSlack &&
+                                drawn.max.x <= clear.max.x + kSlack && drawn.max.y <= clear.max.y + kSlack)
+                        << where << ": the light cuts " << child->name << " of " << lit->name;
+                }
+                self(self, *child);
+            }
+        };
+        expectInside(expectInside, *lit);
+    }
+
     void ExpectFreeToPlay() {
         driver->Wait(2);
         EXPECT_EQ(Time().scale, 1);
@@ -90,7 +121,9 @@ TEST_F(TutorialTest, EveryGrantPaysForItsLessonAndEveryTapDoesWhatItShows) {
     int step = 0;
     const auto look = [&] {
         driver->Wait(0.3f);
-        Inspect(fmt::format("tutorial-{:02}-{}", step++, EnumName(Phase())));
+        const std::string picture = fmt::format("tutorial-{:02}-{}", step++, EnumName(Phase()));
+        Inspect(picture);
+        ExpectLitWhole(picture);
     };
 
     FollowTo(NewPig, look);
