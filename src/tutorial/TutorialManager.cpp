@@ -111,6 +111,8 @@ void TutorialManager::Advance(Button* pressed) {
 }
 
 void TutorialManager::Finish() {
+    // A late call from a step, with the phase already over, would skip the next one.
+    if (!isTutorialActive) return;
     Managers::AnalyticsManager::Instance().LogEndTutorial(EnumName(currentPhaseType));
     if (const auto& closing = currentTutorialPhase->finishPhaseContent.ActiveEvent) closing();
     currentPhaseType = static_cast<TutorialPhaseType>(EnumIndex(currentPhaseType) + 1);

@@ -61,6 +61,7 @@ public:
     void ShowWayBack(TutorialPhase& phase);
     void ButtonTutorialClicked();
     void NextStep() { Advance(nullptr); }
+    /// Moves the counter on by one. With no phase playing it does nothing.
     void Finish();
 
     void SetPanelEnable(bool value) { tutorialPanel->SetActive(value); }

@@ -1,5 +1,7 @@
 #include "tutorial/TutorialManager.h"
 
+#include "gameplay/run/GameManager.h"
+#include "managers/CurrencyManager.h"
 #include "support/GameTest.h"
 #include "tutorial/TutorialPhase.h"
 
@@ -69,6 +71,7 @@ TEST_F(TutorialManagerTest, APhaseIsTappedThroughAndAdvancesTheCounterOnce) {
     driver->Until("Tutorial.Tap");
     driver->Tap(Vec2{options.window.x / 2, 5});
     manager.ButtonTutorialClicked();
+    manager.Finish();
     driver->Wait(5);
 
     EXPECT_THAT(seen, ElementsAre("last", "finish", "late"));
@@ -78,6 +81,25 @@ TEST_F(TutorialManagerTest, APhaseIsTappedThroughAndAdvancesTheCounterOnce) {
     EXPECT_THAT(profile.Events("start_tutorial_screen"), ElementsAre(named));
     EXPECT_THAT(profile.Events("end_tutorial_screen"), ElementsAre(named));
     EXPECT_TRUE(IsReachable("Battle.Start"));
+}
+
+TEST_F(TutorialManagerTest, APhaseThatIsSwitchedOffAndOnAgainListensOnce) {
+    profile.SetPreference("TutorialPhaseType", EnumIndex(TutorialPhaseType::NewPig));
+    Launch();
+    SceneObject& phase = *Manager().Object().FindChild("NewPig");
+    phase.SetActive(false);
+    phase.SetActive(true);
+    driver->Wait(0.5f);
+
+    const auto coins = [] { return Managers::CurrencyManager::Instance().GetBalance(InventoryKey::Coins); };
+    const int before = coins();
+    Gameplay::GameManager::Instance().OnStartState();
+    EXPECT_EQ(coins(), before + 100);
+    EXPECT_EQ(Manager().currentPhaseType, TutorialPhaseType::NewPig);
+
+    phase.SetActive(false);
+    Gameplay::GameManager::Instance().OnStartState();
+    EXPECT_EQ(coins(), before + 100);
 }
 
 }  // namespace
