@@ -103,17 +103,8 @@ Tween Tween::Make(Entity& owner, float seconds, std::function<Apply()> begin) {
 
 Tween Tween::Move(SceneObject& object, Vec2 to, float seconds) { return Jump(object, to, 0, seconds); }
 
-Tween Tween::MoveX(SceneObject& object, float to, float seconds) {
-    const auto set = [&object](float x) { object.SetPosition({x, object.Position().y}); };
-    return Property(
-        object, [&object] { return object.Position().x; }, set, to, seconds);
-}
-
-Tween Tween::MoveY(SceneObject& object, float to, float seconds) {
-    const auto set = [&object](float y) { object.SetPosition({object.Position().x, y}); };
-    return Property(
-        object, [&object] { return object.Position().y; }, set, to, seconds);
-}
+Tween Tween::MoveX(SceneObject& object, float to, float seconds) { return MoveAxis(object, 0, false, to, seconds); }
+Tween Tween::MoveY(SceneObject& object, float to, float seconds) { return MoveAxis(object, 1, false, to, seconds); }
 
 Tween Tween::Jump(SceneObject& object, Vec2 to, float height, float seconds) {
     return Make(object, seconds, [&object, to, height]() -> Apply {
@@ -129,16 +120,21 @@ Tween Tween::MoveLocal(SceneObject& object, Vec2 to, float seconds) {
         object, [&object] { return object.LocalPosition(); }, set, to, seconds);
 }
 
-Tween Tween::MoveLocalX(SceneObject& object, float to, float seconds) {
-    const auto set = [&object](float x) { object.SetLocalPosition({x, object.LocalPosition().y}); };
-    return Property(
-        object, [&object] { return object.LocalPosition().x; }, set, to, seconds);
-}
+Tween Tween::MoveLocalX(SceneObject& object, float to, float seconds) { return MoveAxis(object, 0, true, to, seconds); }
+Tween Tween::MoveLocalY(SceneObject& object, float to, float seconds) { return MoveAxis(object, 1, true, to, seconds); }
 
-Tween Tween::MoveLocalY(SceneObject& object, float to, float seconds) {
-    const auto set = [&object](float y) { object.SetLocalPosition({object.LocalPosition().x, y}); };
+Tween Tween::MoveAxis(SceneObject& object, int axis, bool local, float to, float seconds) {
+    const auto get = [&object, local] { return local ? object.LocalPosition() : object.Position(); };
+    const auto set = [&object, local, get, axis](float value) {
+        Vec2 position = get();
+        position[axis] = value;
+        if (local)
+            object.SetLocalPosition(position);
+        else
+            object.SetPosition(position);
+    };
     return Property(
-        object, [&object] { return object.LocalPosition().y; }, set, to, seconds);
+        object, [get, axis] { return get()[axis]; }, set, to, seconds);
 }
 
 Tween Tween::Shake(SceneObject& object, float strength, float seconds, float vibrato, bool fadeOut) {

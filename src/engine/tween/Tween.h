@@ -109,6 +109,9 @@ private:
         });
     }
 
+    /// One coordinate of the position, in world space or the parent's.
+    static Tween MoveAxis(SceneObject& object, int axis, bool local, float to, float seconds);
+
     Tween Insert(float at, const Tween& step) const;
 
     std::shared_ptr<State> state;
