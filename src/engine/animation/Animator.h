@@ -32,7 +32,6 @@ public:
     /// A trigger stays set until a transition uses it.
     void SetTrigger(std::string_view name) { SetFloat(name, 1); }
     float GetFloat(std::string_view name) const;
-    bool GetBool(std::string_view name) const { return GetFloat(name) > 0; }
 
     /// During a blend, the state that is being entered.
     const std::string& State() const { return set.clips[state].name; }

@@ -34,7 +34,6 @@ public:
     Event<bool> OnValueChanged;
     Ref<SceneObject> onLook, offLook;
 
-    bool IsOn() const { return on; }
     /// Raises OnValueChanged if that is a change.
     void SetOn(bool value);
     void SetOnWithoutNotify(bool value);
