@@ -21,10 +21,4 @@ int Layers::Named(std::string_view name) const {
     return static_cast<int>(found - names.begin());
 }
 
-LayerMask Layers::Mask(std::initializer_list<std::string_view> layerNames) const {
-    LayerMask mask = 0;
-    for (const std::string_view name : layerNames) mask |= MaskOf(Named(name));
-    return mask;
-}
-
 }  // namespace Brindlecove::Engine

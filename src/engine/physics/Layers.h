@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,9 +35,8 @@ public:
     /// A layer's number is its place in the list.
     explicit Layers(const std::vector<Definition>& definitions);
 
-    /// These throw for a name that is not defined.
+    /// Throws for a name that is not defined.
     int Named(std::string_view name) const;
-    LayerMask Mask(std::initializer_list<std::string_view> layerNames) const;
 
     LayerMask MetBy(int layer) const { return matrix.at(layer); }
     bool Meet(int first, int second) const { return MetBy(first) & MaskOf(second); }

@@ -12,7 +12,6 @@ public:
     Ref<Image> fillImage;
     Ref<SceneObject> knob;
 
-    float Value() const { return value; }
     /// Raises OnValueChanged if that is a change.
     void SetValue(float to);
     void SetValueWithoutNotify(float to);
