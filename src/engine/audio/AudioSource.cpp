@@ -44,7 +44,8 @@ void AudioSource::OnEnabled() {
 void AudioSource::OnLateFrame() {
     if (!IsPlaying()) return;
     if (const auto sounding = voice.lock()) {
-        sounding->Sound(settings.volume * AudioMixer::Get().Gain(settings.mixerGroup), settings.pitch);
+        const float gain = settings.mute ? 0 : settings.volume * AudioMixer::Get().Gain(settings.mixerGroup);
+        sounding->Sound(gain, settings.pitch, settings.panStereo);
     }
     CountTime();
 }

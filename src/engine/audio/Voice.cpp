@@ -3,12 +3,18 @@
 #include <AL/al.h>
 #include <AL/alext.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Brindlecove::Engine {
 namespace {
 
 /// A stream is decoded a second and a half ahead, which outlasts the loading of a scene.
 constexpr int kStreamBuffers = 16;
 constexpr std::size_t kFramesPerBuffer = 4096;
+
+/// Where the speakers stand, in radians from straight ahead.
+constexpr float kSpeakerAngle = 0.5236f;
 
 void Upload(ALuint buffer, const OggReader& reader, std::span<const std::int16_t> samples) {
     alBufferData(buffer, reader.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
@@ -37,8 +43,6 @@ Voice::Voice(bool loop) : loop(loop) {
     // When the sound card has no source left, this sound goes unheard.
     stopped = source == 0;
     alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-    // Straight ahead of the listener, so that a mono sound is heard in the middle.
-    alSource3f(source, AL_POSITION, 0, 0, -1);
 }
 
 Voice::Voice(unsigned buffer, bool loop) : Voice(loop) {
@@ -58,9 +62,11 @@ Voice::~Voice() {
     alDeleteBuffers(static_cast<ALsizei>(streamBuffers.size()), streamBuffers.data());
 }
 
-void Voice::Sound(float gain, float pitch) {
+void Voice::Sound(float gain, float pitch, float pan) {
+    const float angle = std::clamp(pan, -1.f, 1.f) * kSpeakerAngle;
     alSourcef(source, AL_GAIN, gain);
     alSourcef(source, AL_PITCH, pitch);
+    alSource3f(source, AL_POSITION, std::sin(angle), 0, -std::cos(angle));
     if (State() == AL_INITIAL || State() == AL_PAUSED) alSourcePlay(source);
 }
 

@@ -20,7 +20,7 @@ public:
     Voice& operator=(const Voice&) = delete;
 
     /// Starts, resumes or goes on sounding, at these levels.
-    void Sound(float gain, float pitch);
+    void Sound(float gain, float pitch, float pan);
     void Pause();
     /// For good.
     void Stop();
