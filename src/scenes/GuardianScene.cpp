@@ -44,7 +44,7 @@ void Lair(SceneObject& listing, GuardianUI& screen) {
     Embers(lair);
     for (const Data::GuardianData& guardian : Data::Config::Get().guardians) {
         SceneObject& icon = Group(lair, guardian.displayName);
-        Figure(icon, guardian.rig, Place::Bottom({0, 570}, {1200, 1130}), 5.5f);
+        Figure(icon, guardian.rig, Place::Bottom({0, 510}, {1100, 1020}), 5.5f);
         SceneObject& plaque = Plate(icon, "ui/panel-navy", Place::Bottom({0, 110}, {1640, 340})).Object();
         Text(plaque, guardian.displayName, Place::TopBand(20, 140), 116).color = Palette::kGold;
         Wrapped(Text(plaque, guardian.description, Place::Fill(120, 156, 120, 28), 58));

@@ -16,6 +16,8 @@ SceneObject& Exhibit(SceneObject& panel, UI::UpgradePanel& upgrade, const std::s
     SceneObject& tile = Group(exhibit, "Tile");
     upgrade.levelText =
         Named(name + ".Level", StatPill(exhibit, "icon/star", "Lv.", Place::Bottom({0, -90}, {480, 130})));
+    // A level reads as one phrase, so its number follows the caption instead of keeping to the far end.
+    upgrade.levelText->style.align = kAlignLeft;
     upgrade.flourish = Cheer(exhibit, 700);
     return tile;
 }

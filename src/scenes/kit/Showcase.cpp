@@ -8,12 +8,6 @@ namespace {
 
 constexpr Vec2 kBackdropSize{2496, 1950};
 
-/// Grows a backdrop about its pivot on a screen that is wider than it.
-class FillsWidth : public Component {
-public:
-    void OnLateFrame() override { Object().SetScale(std::max(1.f, Object().Parent()->Size().x / Object().Size().x)); }
-};
-
 void Petals(SceneObject& stage) {
     Group(stage, "Petals", Place::Center({0, 300}, {}))
         .Add<ParticleSystem>(ParticleSystem::Settings{.sprite = "fx/petal",
@@ -36,7 +30,17 @@ void Petals(SceneObject& stage) {
 SceneObject& Showcase(SceneObject& sheet, Sprite backdrop) {
     SceneObject& stage = Group(sheet, "Stage", Place::TopBand(0, kStageHeight));
     const Place scenery = Place::Top({}, kBackdropSize).Pivot({0.5f, 1 - kStageFloor / kBackdropSize.y});
-    Panel(stage, backdrop, scenery).Object().Add<FillsWidth>();
+    Panel(stage, backdrop, scenery);
+    // A tablet is wider than the backdrop. Growing it would push the top of the scene under the counters, so each
+    // side is filled with the backdrop's mirror image, which meets it without a seam.
+    for (const float side : {-1.f, 1.f}) {
+        SceneObject& mirror =
+            Plate(
+                stage, backdrop,
+                Place::Top({side * kBackdropSize.x, 0}, kBackdropSize).Pivot({0.5f, 1 - kStageFloor / kBackdropSize.y}))
+                .Object();
+        mirror.SetScale({-1, 1});
+    }
     Petals(stage);
     Tiles(Wood(sheet, Place::Fill(0, kStageHeight, 0, 0)).Object(), "ui/grass-edge", Place::TopBand(-20, 120));
     return SafeColumn(sheet);
