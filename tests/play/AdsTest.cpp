@@ -51,7 +51,7 @@ TEST_F(AdsTest, AVideoPaysOnlyWhenWatchedToItsEndAndTheGameWaitsBehindIt) {
 TEST_F(AdsTest, ATokenIsOfferedAndCanBecomeTheStandingChoice) {
     LaunchWithTokens(2);
     AskForVideo();
-    EXPECT_TRUE(Shows("Tokens left: 2"));
+    EXPECT_TRUE(Shows("Ads Token Left: 2"));
     Tap("Token.Watch", 5.5f);
     EXPECT_EQ(profile.Balance(InventoryKey::AdsToken), 2);
 

@@ -62,7 +62,7 @@ TEST_F(EvolutionTest, TwinsEvolveApartAndTheViewerShowsWhatEachTook) {
 
     Launch();
     Tap("Battle.Evolutions");
-    EXPECT_THAT(Texts("Evolutions.Description"), ElementsAre(fmt::format("Attack +{}%", might.bonusValue)));
+    EXPECT_THAT(Texts("Evolutions.Description"), ElementsAre(fmt::format("BaseATK +{}%", might.bonusValue)));
     EXPECT_FALSE(IsReachable("Evolutions.Buddy0"));
     EXPECT_FALSE(IsReachable("Evolutions.Slot1"));
     Tap("Evolutions.Buddy2");

@@ -120,7 +120,7 @@ TEST_F(RunTest, AStrongPartyTakesEveryCampAndMovesOnWithItsRewards) {
     for (const bool restarted : {false, true}) {
         if (restarted) Launch();
         EXPECT_TRUE(Shows(Config::Get().stages[1].stageName));
-        EXPECT_TRUE(Shows("Difficulty: 1.1"));
+        EXPECT_TRUE(Shows("Dificulty: 1.1"));
         EXPECT_TRUE(Game().buddiesList.empty());
     }
 }

@@ -90,7 +90,7 @@ void GameManager::SetEnvironment() {
     const Data::StageData& stage = *GetStageData(currentStage);
     propsLevelEnvironment->Dress(stage);
     UIManager::Instance().SetNameDifficultyLevel(stage.stageName,
-                                                 fmt::format("Difficulty: {:.7g}", currentStage * 0.1f + 1));
+                                                 fmt::format("Dificulty: {:.7g}", currentStage * 0.1f + 1));
 }
 
 void GameManager::SetIsStart(bool setStart) {

@@ -7,7 +7,7 @@ namespace Brindlecove::UI {
 
 void UseAdsTokenConfirmationPopUp::OnEnabled() {
     const int tokens = Managers::CurrencyManager::Instance().GetBalance(InventoryKey::AdsToken);
-    adsTokenLeftText->SetText(fmt::format("Tokens left: {}", tokens));
+    adsTokenLeftText->SetText(fmt::format("Ads Token Left: {}", tokens));
 }
 
 void UseAdsTokenConfirmationPopUp::Answer(bool useAds) {

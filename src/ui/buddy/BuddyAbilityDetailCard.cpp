@@ -19,7 +19,7 @@ void BuddyAbilityDetailCard::Setup(const Data::LevelBonus& bonus, int currentBud
                             fmt::format("<color={}>{:g}{}</color>", kValueColor, value, entry.Unit));
 
     iconImage->SetSprite(entry.Icon);
-    levelText->SetText(fmt::format("Lv. {}", bonus.level));
+    levelText->SetText(fmt::format("Lvl. {}", bonus.level));
     descriptionText->SetText(description);
     overlay->SetActive(currentBuddyLevel < bonus.level);
 }
