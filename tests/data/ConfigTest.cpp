@@ -1,4 +1,6 @@
 #include "data/Config.h"
+
+#include <nlohmann/json.hpp>
 #include "engine/Assets.h"
 #include "support/ScratchFolder.h"
 #include "support/WorldTest.h"

@@ -1,5 +1,7 @@
 #include "managers/AnalyticsManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "support/Hazards.h"
 #include "support/Launch.h"
 #include "support/WebDavServer.h"

@@ -1,5 +1,7 @@
 #include "persistence/CloudSaveSystem.h"
 
+#include <nlohmann/json.hpp>
+
 #include "managers/BuddyGameplayManager.h"
 #include "managers/BuddyManager.h"
 #include "managers/CurrencyManager.h"

@@ -43,7 +43,7 @@ TEST_F(ServicesTest, RefusesWhatItCannotUseInOneLine) {
         {{.dataDir = free, .cloud = "https://me:hunter2@host/saves"}, ".netrc"},
     };
     for (const auto& [options, words] : cases) {
-        EXPECT_THAT([&] { Services refused(options); },
+        EXPECT_THAT([&options = options] { Services refused(options); },
                     ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(words), Not(HasSubstr("hunter2")))));
     }
     EXPECT_EQ(&Services::Get(), &*services);

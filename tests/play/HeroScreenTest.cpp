@@ -154,8 +154,10 @@ TEST_F(HeroScreenTest, SellsDuplicatesOnceAndRenumbersWhatIsKept) {
 
 TEST_F(HeroScreenTest, HoldsAHoardAndAFortune) {
     for (InventoryKey key : kEnumValues<InventoryKey>) profile.SetBalance(key, 2'000'000'000);
+    constexpr int kHoard = 500;
     std::vector<HeroItem> items;
-    for (int i = 0; i < 500; ++i) items.push_back(HeroItem::Of(SlotType{i % 4}, Rarity{i % 5}));
+    items.reserve(kHoard);
+    for (int i = 0; i < kHoard; ++i) items.push_back(HeroItem::Of(SlotType{i % 4}, Rarity{i % 5}));
     OpenWith(items);
     Tap("Hero.Sort");
     const Vec2 from = Middle("Hero.Bag");

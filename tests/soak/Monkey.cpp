@@ -1,5 +1,9 @@
 #include "soak/Monkey.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 namespace Brindlecove::Testing {
 namespace {
 
@@ -12,7 +16,8 @@ void Monkey::Act(Driver& driver) {
         {&Monkey::TapControl, 52},  {&Monkey::DoubleTap, 10},   {&Monkey::TapTwoControls, 6}, {&Monkey::TapAnywhere, 8},
         {&Monkey::HoldControl, 2},  {&Monkey::Drag, 8},         {&Monkey::TurnWheel, 4},      {&Monkey::Wait, 6},
         {&Monkey::JumpCalendar, 2}, {&Monkey::SwitchNetwork, 2}};
-    const auto weights = std::views::values(kHabits);
+    std::array<int, std::size(kHabits)> weights{};
+    std::ranges::transform(kHabits, weights.begin(), [](const auto& habit) { return habit.second; });
     (this->*kHabits[std::discrete_distribution(weights.begin(), weights.end())(generator)].first)(driver);
     driver.Wait(std::pow(Between(0, 0.7f), 2.f));
 }
@@ -91,6 +96,7 @@ Vec2 Monkey::PickControl(const Driver& driver) {
     if (controls.empty()) return PickPixel();
 
     std::vector<double> weights;
+    weights.reserve(controls.size());
     for (const auto& control : controls)
         weights.push_back(tries.contains(control.name) ? 1. / (1 + tries[control.name]) : 1);
     const auto& picked = controls[std::discrete_distribution(weights.begin(), weights.end())(generator)];

@@ -73,8 +73,9 @@ protected:
         std::string script = "until Tab.Hero\n";
         for (int round = 0; round < 50; ++round) {
             std::ranges::shuffle(errands, generator);
-            for (const std::string& control : errands | std::views::join)
-                script += fmt::format("until {0} 5\ntap {0}\nwait 0.4\n", control);
+            for (const std::vector<std::string>& errand : errands)
+                for (const std::string& control : errand)
+                    script += fmt::format("until {0} 5\ntap {0}\nwait 0.4\n", control);
         }
         return script;
     }
