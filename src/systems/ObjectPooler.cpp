@@ -14,9 +14,18 @@ SceneObject* ObjectPooler::GetPooledObject(std::string_view tag) {
     if (found == shelves.end()) return nullptr;
 
     Shelf& shelf = found->second;
-    std::erase(shelf.pooledObjects, Ref<SceneObject>());
-    for (const Ref<SceneObject>& copy : shelf.pooledObjects) {
-        if (copy->IsActive()) continue;
+    while (!shelf.mayBeFree.empty()) {
+        const std::size_t place = shelf.mayBeFree.top();
+        const Ref<SceneObject>& copy = shelf.pooledObjects[place];
+        if (!copy) {
+            Compact(shelf);
+            continue;
+        }
+        if (copy->IsActive()) {
+            shelf.mayBeFree.pop();
+            shelf.listed[place] = false;
+            continue;
+        }
         // It may have gone out of sight with a parent, and never have been switched off itself.
         copy->SetActive(false);
         if (copy->Parent() != &Object()) copy->SetParent(Object());
@@ -39,7 +48,34 @@ void ObjectPooler::Stock(const ObjectPoolItem& item) {
 }
 
 SceneObject& ObjectPooler::MakeCopy(Shelf& shelf) {
-    return *shelf.pooledObjects.emplace_back(Object().Instantiate(shelf.item.objectToPool, false));
+    SceneObject& copy = *shelf.pooledObjects.emplace_back(Object().Instantiate(shelf.item.objectToPool, false));
+    shelf.listed.push_back(false);
+    Watch(shelf, shelf.pooledObjects.size() - 1);
+    List(shelf, shelf.pooledObjects.size() - 1);
+    return copy;
+}
+
+void ObjectPooler::Watch(Shelf& shelf, std::size_t place) const {
+    // A copy can outlive the pool, on another parent.
+    shelf.pooledObjects[place]->WhenDeactivated([&shelf, place, pool = Existence()] {
+        if (pool.IsAlive()) List(shelf, place);
+    });
+}
+
+void ObjectPooler::List(Shelf& shelf, std::size_t place) {
+    if (shelf.listed[place]) return;
+    shelf.listed[place] = true;
+    shelf.mayBeFree.push(place);
+}
+
+void ObjectPooler::Compact(Shelf& shelf) const {
+    std::erase(shelf.pooledObjects, Ref<SceneObject>());
+    shelf.mayBeFree = {};
+    shelf.listed.assign(shelf.pooledObjects.size(), false);
+    for (std::size_t place = 0; place < shelf.pooledObjects.size(); ++place) {
+        Watch(shelf, place);
+        List(shelf, place);
+    }
 }
 
 bool ObjectPooler::IgnoringCase::operator()(std::string_view first, std::string_view second) const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <queue>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +43,10 @@ private:
     struct Shelf {
         ObjectPoolItem item;
         std::vector<Ref<SceneObject>> pooledObjects;
+        /// The places of all the copies that are inactive, and perhaps of some that have been switched on since, the
+        /// first on top. A request then skips the copies that are in use without looking at each of them every time.
+        std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> mayBeFree;
+        std::vector<bool> listed;
     };
     struct IgnoringCase {
         using is_transparent = void;
@@ -49,6 +55,11 @@ private:
 
     void Stock(const ObjectPoolItem& item);
     SceneObject& MakeCopy(Shelf& shelf);
+    /// Has the copy in that place listed again as soon as it is switched off.
+    void Watch(Shelf& shelf, std::size_t place) const;
+    static void List(Shelf& shelf, std::size_t place);
+    /// Drops the copies that were destroyed, which moves the others up.
+    void Compact(Shelf& shelf) const;
 
     std::map<std::string, Shelf, IgnoringCase> shelves;
 };

@@ -62,5 +62,44 @@ TEST_F(ObjectPoolerTest, ACopyComesBackWithNothingOfItsLastLife) {
     EXPECT_NE(Take("bar"), nullptr);
 }
 
+// However its copies come to be free, in whatever order, the first free one in the pool's order is handed out.
+TEST_F(ObjectPoolerTest, HandsOutTheFirstFreeCopyInItsOrder) {
+    Fill({{Named("Spark"), 5, false}});
+    std::vector<SceneObject*> sparks;
+    for (int i = 0; i < 5; ++i) sparks.push_back(Take("spark"));
+    SceneObject& carrier = scene.AddChild("Carrier");
+    sparks[3]->SetParent(carrier);
+
+    sparks[4]->SetActive(false);
+    sparks[2]->SetActive(false);
+    EXPECT_EQ(Take("spark"), sparks[2]);
+    carrier.SetActive(false);
+    EXPECT_EQ(Take("spark"), sparks[3]);
+    EXPECT_EQ(sparks[3]->Parent(), &pool->Object());
+
+    // Switched on again by its user, a free copy is in use once more.
+    sparks[4]->SetActive(true);
+    EXPECT_EQ(Take("spark"), nullptr);
+
+    sparks[1]->Destroy();
+    RunFrames();
+    sparks[4]->SetActive(false);
+    sparks[0]->SetActive(false);
+    EXPECT_EQ(Take("spark"), sparks[0]);
+    EXPECT_EQ(Take("spark"), sparks[4]);
+    EXPECT_EQ(Take("spark"), nullptr);
+}
+
+// A copy that has been carried off can be switched off after its pool is gone.
+TEST_F(ObjectPoolerTest, ACopyOutlivesItsPool) {
+    Fill({{Named("Mark")}});
+    SceneObject* mark = Take("mark");
+    mark->SetParent(scene);
+    pool->Object().Destroy();
+    RunFrames();
+    mark->SetActive(false);
+    EXPECT_FALSE(mark->IsActive());
+}
+
 }  // namespace
 }  // namespace Brindlecove::Systems

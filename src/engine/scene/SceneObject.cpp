@@ -86,7 +86,10 @@ void SceneObject::UpdateActivity() {
 void SceneObject::SpreadActivity(bool value, std::vector<Component*>& affected) {
     active = value;
     lastStepMotion = {};
-    if (!active) activeLife.Renew();
+    if (!active) {
+        activeLife.Renew();
+        if (deactivated) deactivated();
+    }
     for (const auto& component : components) {
         if (!active) component->StopRoutines();
         affected.push_back(component.get());

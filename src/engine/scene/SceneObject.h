@@ -69,6 +69,9 @@ public:
     void SetActive(bool value);
     /// Lasts until it is next deactivated.
     Lifetime::Token WhileActive() const { return activeLife.Current(); }
+    /// Called the moment that it stops being active, before any hook runs, also when an ancestor is switched off. It
+    /// lets a pool know its free copies without looking at them all; it must change no object.
+    void WhenDeactivated(std::function<void()> call) { deactivated = std::move(call); }
     /// For a pool: ends the tweens and delayed calls of the object, its components and its children.
     void BeginNewLife();
     /// Destroys it, with its children, at the end of the frame.
@@ -192,6 +195,7 @@ private:
     mutable std::vector<std::pair<const std::type_info*, void*>> lookups;
 
     Lifetime activeLife;
+    std::function<void()> deactivated;
     bool activeSelf = true, active = false;
 
     Place place;
