@@ -20,9 +20,16 @@ void Triggers::Survey(std::span<Collider* const> colliders, const Layers& layers
     current.clear();
     if (std::ranges::none_of(colliders, &Collider::isTrigger)) return;
 
-    candidates.clear();
+    // A collider on a layer that no trigger meets is never looked at, so its shape need not be brought up to date:
+    // spinning debris would otherwise be rebuilt at every step.
+    LayerMask metByAny = 0;
     for (const Collider* collider : colliders)
-        candidates.push_back({collider->Placed().Bounds(), MaskOf(collider->Object().layer), collider});
+        if (collider->isTrigger) metByAny |= layers.MetBy(collider->Object().layer);
+    candidates.clear();
+    for (const Collider* collider : colliders) {
+        const LayerMask layer = MaskOf(collider->Object().layer);
+        if (layer & metByAny) candidates.push_back({collider->Placed().Bounds(), layer, collider});
+    }
     for (const Collider* collider : colliders)
         if (collider->isTrigger) SurveyTrigger(*collider, layers.MetBy(collider->Object().layer));
 }
