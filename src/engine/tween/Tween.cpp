@@ -29,6 +29,11 @@ struct Tween::State {
 
     bool IsPlaying() const { return !completed && life.IsAlive(); }
     float Length() const { return delay + duration * std::max(loops, 1); }
+    /// Whether seeking to that time would do nothing at all: a delayed call, or a step of a sequence, that is not yet
+    /// due. A battle keeps thousands of those waiting.
+    bool IsIdleAt(double time) const {
+        return !begin && !apply && steps.empty() && loops != kForever && time < Length() - Clock::kTolerance;
+    }
 
     /// Puts it where it is that long after it was made.
     void Seek(double time) {
@@ -80,8 +85,10 @@ public:
         for (std::size_t i = 0, count = playing.size(); i < count; ++i) {
             Tween::State& tween = *playing[i];
             if (tween.inSequence || !tween.IsPlaying()) continue;
+            tween.elapsed += tween.realTime ? clock.realDelta : clock.delta;
+            if (tween.IsIdleAt(tween.elapsed)) continue;
             try {
-                tween.Seek(tween.elapsed += tween.realTime ? clock.realDelta : clock.delta);
+                tween.Seek(tween.elapsed);
             } catch (const std::exception& exception) {
                 tween.life = {};
                 Log::Uncaught(exception);
