@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -12,7 +13,8 @@ namespace Brindlecove::Engine {
 /// all, so that glows need no blend mode, and no draw call, of their own.
 struct Paint {
     explicit Paint(Color color, bool additive = false);
-    bool IsInvisible() const { return rgba == std::array<std::uint8_t, 4>{}; }
+    // As one word: comparing the arrays would call memcmp for every quad.
+    bool IsInvisible() const { return std::bit_cast<std::uint32_t>(rgba) == 0; }
 
     std::array<std::uint8_t, 4> rgba;
 };
