@@ -172,6 +172,33 @@ TEST_F(SceneTest, ChildrenFollowTheirParentsPlaceAndKeepTheirPositionWhenMoved) 
     EXPECT_EQ(corner.Position(), Vec2(340, 40));
 }
 
+// Each child knows its place among its siblings however they are shuffled around it.
+TEST_F(SceneTest, ASiblingIndexFollowsEveryShuffle) {
+    SceneObject& shelf = scene.AddChild("Shelf");
+    SceneObject& elsewhere = scene.AddChild("Elsewhere");
+    std::vector<SceneObject*> items;
+    for (int i = 0; i < 6; ++i) items.push_back(&shelf.AddChild(fmt::format("Item{}", i)));
+    const auto order = [&] {
+        std::vector<std::string> names;
+        for (const auto& child : shelf.Children()) names.push_back(child->name);
+        for (const auto& child : shelf.Children())
+            EXPECT_EQ(shelf.Children()[child->SiblingIndex()].get(), child.get());
+        return names;
+    };
+
+    items[1]->SetParent(elsewhere);
+    items[2]->SetParent(elsewhere);
+    EXPECT_THAT(order(), ElementsAre("Item0", "Item3", "Item4", "Item5"));
+    items[1]->SetParent(shelf);
+    items[5]->SetSiblingIndex(0);
+    items[0]->SetSiblingIndex(99);
+    EXPECT_THAT(order(), ElementsAre("Item5", "Item3", "Item4", "Item1", "Item0"));
+    EXPECT_EQ(items[2]->SiblingIndex(), 0u);
+    items[3]->Destroy();
+    RunFrames();
+    EXPECT_THAT(order(), ElementsAre("Item5", "Item4", "Item1", "Item0"));
+}
+
 TEST_F(SceneTest, WhatMovesInStepsIsDrawnMovingEvenly) {
     Probe& mover = AddProbe();
     mover.Object().DrawBetweenSteps();

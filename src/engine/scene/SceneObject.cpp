@@ -1,6 +1,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
@@ -52,7 +53,11 @@ void SceneObject::SetSiblingIndex(std::size_t index) {
 }
 
 std::size_t SceneObject::SiblingIndex() const {
-    return std::ranges::find(parent->children, this, &std::unique_ptr<SceneObject>::get) - parent->children.begin();
+    // Searched from the end: a pool's object has thousands of children, and the one asked about is most often its
+    // newest.
+    const auto& siblings = parent->children;
+    const auto found = std::ranges::find(siblings | std::views::reverse, this, &std::unique_ptr<SceneObject>::get);
+    return static_cast<std::size_t>(siblings.rend() - found) - 1;
 }
 
 bool SceneObject::IsUnder(const SceneObject& ancestor) const {
