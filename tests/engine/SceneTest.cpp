@@ -1,3 +1,5 @@
+#include <array>
+
 #include "support/WorldTest.h"
 
 namespace Brindlecove {
@@ -176,8 +178,8 @@ TEST_F(SceneTest, ChildrenFollowTheirParentsPlaceAndKeepTheirPositionWhenMoved) 
 TEST_F(SceneTest, ASiblingIndexFollowsEveryShuffle) {
     SceneObject& shelf = scene.AddChild("Shelf");
     SceneObject& elsewhere = scene.AddChild("Elsewhere");
-    std::vector<SceneObject*> items;
-    for (int i = 0; i < 6; ++i) items.push_back(&shelf.AddChild(fmt::format("Item{}", i)));
+    std::array<SceneObject*, 6> items{};
+    for (std::size_t i = 0; i < items.size(); ++i) items[i] = &shelf.AddChild(fmt::format("Item{}", i));
     const auto order = [&] {
         std::vector<std::string> names;
         for (const auto& child : shelf.Children()) names.push_back(child->name);

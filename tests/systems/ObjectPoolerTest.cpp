@@ -1,5 +1,7 @@
 #include "systems/ObjectPooler.h"
 
+#include <array>
+
 #include "support/WorldTest.h"
 
 namespace Brindlecove::Systems {
@@ -65,8 +67,8 @@ TEST_F(ObjectPoolerTest, ACopyComesBackWithNothingOfItsLastLife) {
 // However its copies come to be free, in whatever order, the first free one in the pool's order is handed out.
 TEST_F(ObjectPoolerTest, HandsOutTheFirstFreeCopyInItsOrder) {
     Fill({{Named("Spark"), 5, false}});
-    std::vector<SceneObject*> sparks;
-    for (int i = 0; i < 5; ++i) sparks.push_back(Take("spark"));
+    std::array<SceneObject*, 5> sparks{};
+    for (SceneObject*& spark : sparks) spark = Take("spark");
     SceneObject& carrier = scene.AddChild("Carrier");
     sparks[3]->SetParent(carrier);
 

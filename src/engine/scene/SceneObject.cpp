@@ -1,7 +1,6 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
@@ -56,7 +55,7 @@ std::size_t SceneObject::SiblingIndex() const {
     // Searched from the end: a pool's object has thousands of children, and the one asked about is most often its
     // newest.
     const auto& siblings = parent->children;
-    const auto found = std::ranges::find(siblings | std::views::reverse, this, &std::unique_ptr<SceneObject>::get);
+    const auto found = std::ranges::find(siblings.rbegin(), siblings.rend(), this, &std::unique_ptr<SceneObject>::get);
     return static_cast<std::size_t>(siblings.rend() - found) - 1;
 }
 
