@@ -29,17 +29,13 @@ void Petals(SceneObject& stage) {
 
 SceneObject& Showcase(SceneObject& sheet, Sprite backdrop) {
     SceneObject& stage = Group(sheet, "Stage", Place::TopBand(0, kStageHeight));
-    const Place scenery = Place::Top({}, kBackdropSize).Pivot({0.5f, 1 - kStageFloor / kBackdropSize.y});
-    Panel(stage, backdrop, scenery);
     // A tablet is wider than the backdrop. Growing it would push the top of the scene under the counters, so each
     // side is filled with the backdrop's mirror image, which meets it without a seam.
-    for (const float side : {-1.f, 1.f}) {
-        SceneObject& mirror =
-            Plate(
-                stage, backdrop,
-                Place::Top({side * kBackdropSize.x, 0}, kBackdropSize).Pivot({0.5f, 1 - kStageFloor / kBackdropSize.y}))
-                .Object();
-        mirror.SetScale({-1, 1});
+    for (const float side : {-1.f, 0.f, 1.f}) {
+        const Place scenery =
+            Place::Top({side * kBackdropSize.x, 0}, kBackdropSize).Pivot({0.5f, 1 - kStageFloor / kBackdropSize.y});
+        SceneObject& picture = Panel(stage, backdrop, scenery).Object();
+        if (side != 0) picture.SetScale({-1, 1});
     }
     Petals(stage);
     Tiles(Wood(sheet, Place::Fill(0, kStageHeight, 0, 0)).Object(), "ui/grass-edge", Place::TopBand(-20, 120));
