@@ -12,8 +12,8 @@ namespace Brindlecove::Engine {
 /// Something that happens, and those who want to know. Raising it calls a snapshot of the listeners in their order of
 /// subscription, and skips any whose owner is gone.
 ///
-///     button.OnClick.Subscribe(card, &BuddyCard::PlusButton);          // for as long as the card exists
-///     currency.OnCurrencyChanged.Listen(*this, [this] { Refresh(); }); // until this component is next disabled
+///     button.OnClick.Subscribe(dialog, &Dialog::Close);           // for as long as the dialog exists
+///     slider.OnValueChanged.Listen(*this, [this] { Refresh(); }); // until this component is next disabled
 ///
 /// A listener is a method of its owner or any callable, and may leave out the event's arguments.
 template <class... Args>

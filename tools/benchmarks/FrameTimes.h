@@ -1,0 +1,40 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace Brindlecove {
+
+/// Times each frame on the wall clock, as the peers do: 60 frames to warm up, then 1,200 that count. It reports the
+/// median and the 99th percentile in milliseconds, picked from the sorted times as the peers pick them.
+class FrameTimes {
+public:
+    static constexpr int kWarmUp = 60, kCounted = 1200, kFrames = kWarmUp + kCounted;
+
+    template <class Frame>
+    void Measure(benchmark::State& state, Frame frame) {
+        for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
+            frame();
+            const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+            if (++frames > kWarmUp) times.push_back(spent.count());
+        }
+        Report(state);
+    }
+
+private:
+    void Report(benchmark::State& state) {
+        if (times.empty()) return state.SkipWithError("No frame was counted");
+        std::ranges::sort(times);
+        state.counters["medianMs"] = times[times.size() / 2];
+        state.counters["p99Ms"] = times[times.size() * 99 / 100];
+    }
+
+    int frames = 0;
+    std::vector<double> times;
+};
+
+}  // namespace Brindlecove
