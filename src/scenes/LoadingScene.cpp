@@ -49,6 +49,8 @@ void BuildLoading(SceneObject& root) {
 
     SceneObject& sheet = Sheet(root, "Loading", kLoading);
     auto& loading = sheet.Add<UI::LoadingManager>();
+    // The lobby is built behind the screen while the bar fills, and none of it may be pressed yet.
+    sheet.Add<Image>().blocksTouch = true;
     Valley(sheet);
     Picture(sheet, "title/logo", Place::Top({0, 480}, {1760, 900}));
 

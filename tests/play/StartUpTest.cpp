@@ -29,6 +29,19 @@ TEST_F(StartUpTest, TheBarFillsAndTheScreensTakeOverWithOrWithoutANetwork) {
     }
 }
 
+TEST_F(StartUpTest, NothingUnderTheLoadingScreenTakesATouch) {
+    driver = std::make_unique<Tools::Driver>(options);
+    std::set<std::string> reachable;
+    const auto loaded = [&] {
+        if (std::ranges::count(World::Get().SceneNames(), "1 Loading") == 0) return true;
+        for (const auto& control : driver->Controls())
+            if (control.reachable) reachable.insert(control.name);
+        return false;
+    };
+    ASSERT_TRUE(driver->WaitFor(loaded));
+    EXPECT_THAT(reachable, testing::IsEmpty());
+}
+
 TEST_F(StartUpTest, WhatChangedJustBeforeAQuitIsNoConflictAtTheNextStart) {
     Launch();
     Managers::CurrencyManager::Instance().AddCurrency(InventoryKey::Gems, 1);
