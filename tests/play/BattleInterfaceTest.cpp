@@ -1,3 +1,4 @@
+#include "core/CanvasScalerAutoX.h"
 #include "data/Config.h"
 #include "gameplay/hud/BuddyCard.h"
 #include "gameplay/hud/UIManager.h"
@@ -107,6 +108,24 @@ TEST_F(BattleInterfaceTest, ABuddyIsHiredRaisedAndSentHomeForExactlyWhatItCost) 
     EXPECT_EQ(profile.Balance(Coins), kRich);
     EXPECT_TRUE(Game().GetPlayersList().empty());
     EXPECT_TRUE(IsReachable("Card1.Add"));
+}
+
+TEST_F(BattleInterfaceTest, EveryRowOfTheHireListIsATargetAlongItsWholeLength) {
+    Launch();
+    const float pixelsPerUnit = World::Get().screen.size.y / Core::CanvasScalerAutoX::CanvasSize().y;
+    for (int card = 0; card < Data::kFormationSlots; ++card) {
+        Tap(fmt::format("Card{}.Add", card));
+        Inspect(fmt::format("hire-list-{}", card));
+        const auto controls = driver->Controls();
+        const auto row =
+            std::ranges::find(controls, fmt::format("Card{}.Hire0", card), &Tools::Driver::ControlInfo::name);
+        ASSERT_NE(row, controls.end());
+        EXPECT_GE(row->rect.Size().y, 160 * pixelsPerUnit);
+        // Its far end, where a corner button would sit.
+        driver->Tap(row->rect.At({0.97f, 0.5f}));
+        driver->Wait(0.4f);
+        EXPECT_TRUE(IsReachable(fmt::format("Card{}.Remove", card))) << "card " << card << " hired nobody";
+    }
 }
 
 TEST_F(BattleInterfaceTest, NothingIsSoldBeyondThePurseOrTheTopLevel) {

@@ -17,6 +17,8 @@ using Gameplay::BuddyCard;
 constexpr Vec2 kCardSize{576, kCardRowSize.y};
 constexpr float kCardPitch = (kCardRowSize.x - kCardSize.x) / 2;
 const Place kCornerPlace = Place::TopRight({-32, -32}, {160, 160});
+/// Above the hire list, whose rows take the whole width of the card.
+const Place kCrossPlace = Place::TopRight({0, -184}, {160, 160});
 
 std::string NameOn(const BuddyCard& card, std::string_view part) {
     return fmt::format("Card{}.{}", card.indexCard, part);
@@ -46,7 +48,7 @@ void PlusButton(BuddyCard& card) {
     card.plusButton = Pressable(card.Object(), NameOn(card, "Add"), Place::Fill());
     card.plusButton->OnClick.Subscribe(card, &BuddyCard::PlusButton);
     card.xIcon = Medallion(card.plusButton->Object(), "icon/plus", Place::Sized({200, 200}), Palette::kJade);
-    card.crossPlace = kCornerPlace;
+    card.crossPlace = kCrossPlace;
 }
 
 void HireOption(BuddyCard& card, int index) {
