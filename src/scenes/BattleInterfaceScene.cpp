@@ -21,15 +21,17 @@ void BuildBattleInterface(SceneObject& root) {
     FieldBoard(*ui.rootGroup);
 
     SceneObject& column = SafeColumn(*ui.rootGroup);
+    // The cards and the button below them fill the screen's width, the rest keeps to the column.
+    SceneObject& wide = *column.Parent();
     PrepareTop(column, ui);
-    PrepareBottom(column, ui);
+    PrepareBottom(wide, ui);
     RunTop(column, ui);
     SkillPanel(column, ui);
 
-    SceneObject& cards = BuddyCards(column, Place::Bottom({0, 765}, kCardRowSize), false);
+    SceneObject& cards = BuddyCards(wide, CardBand(765), false);
     ui.buddyCards = cards.GetAllBelow<Gameplay::BuddyCard>();
     ui.cardsBeforeRun = cards.Parent();
-    ui.cardsInRun = Group(column, "CardsInRun", Place::Bottom({0, 90}, kCardRowSize));
+    ui.cardsInRun = Group(wide, "CardsInRun", CardBand(90));
 
     EvolutionChoice(root, ui);
     SpeedUpOffer(root, ui);

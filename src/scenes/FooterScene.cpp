@@ -36,7 +36,8 @@ UI::NavButton& Tab(SceneObject& bar, MenuTab tab, Sprite icon) {
 }
 
 UI::NavBarManager& TabBar(SceneObject& footer) {
-    SceneObject& bar = Row(footer, Place::Bottom({}, {kColumnWidth, kFooterHeight}), 0).Object();
+    // Across the whole screen, so that no bare strip is left beside the tabs on a wider one.
+    SceneObject& bar = Row(footer, Place::BottomBand(0, kFooterHeight), 0).Object();
     Notice<UI::ShopMenuNoticeController>(Tab(bar, MenuTab::Shop, "icon/tab-shop").Object(), kNoticeInset);
     Notice<UI::HeroMenuNoticeController>(Tab(bar, MenuTab::Hero, "icon/tab-hero").Object(), kNoticeInset);
     Tab(bar, MenuTab::Battle, "icon/tab-battle");

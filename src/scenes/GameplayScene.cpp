@@ -23,8 +23,8 @@ namespace {
 // Along the road, from where the hero starts.
 constexpr float kFirstCamp = 28, kBetweenCamps = 30, kGuardian = 18;
 
-// From the hero. Before a run he stands between the first two slots, and each slot is above its card.
-constexpr float kCardPitch = 4.45f, kLeadAtRest = kCardPitch / 2, kLeadOnTheMarch = 3.7f;
+// From the hero.
+constexpr float kLeadOnTheMarch = 3.7f;
 // So close that from the rear rank the shortest weapon reaches whoever is held up by the front one.
 constexpr std::array<float, Data::kFormationSlots> kMarchingOrder{1.55f, 2.35f, 3.15f};
 
@@ -51,17 +51,16 @@ void AddFormation(SceneObject& root, GameManager& game) {
     auto& formation = object.Add<Formation>();
     formation.marks = object.AddChild("Marks");
 
+    // Before each run the formation spreads its slots out above the cards.
     for (int i = 0; i < Data::kFormationSlots; ++i) {
-        const Vec2 aboveCard{kLeadAtRest + (i - 1) * kCardPitch, 0};
-        formation.spread.push_back(aboveCard.x);
         game.buddiestPos.push_back(AddPoint(object, "Rank", {kMarchingOrder[i], 0}));
 
         // Narrow enough that a buddy which is only touched does not reach its neighbour's.
-        SceneObject& slot = AddPoint(object, "Slot", aboveCard);
+        SceneObject& slot = AddPoint(object, "Slot", {});
         slot.Add<BoxCollider>(Vec2{3, 6}, Vec2{0, 1}).AsTrigger();
         game.slotBuddies.push_back(slot.Add<SlotBuddy>());
 
-        SceneObject& mark = AddPoint(*formation.marks, "Mark", aboveCard);
+        SceneObject& mark = AddPoint(*formation.marks, "Mark", {});
         mark.SetScale({1.05f, 0.3f});
         auto& ring = mark.Add<SpriteRenderer>("fx/ring");
         ring.sortingLayer = Sorting::Shadows;
@@ -80,7 +79,6 @@ void AddCamera(SceneObject& root, GameManager& game) {
 
     auto& framing = object.Add<BattleCamera>();
     framing.camera = camera;
-    framing.leadAtRest = kLeadAtRest;
     framing.leadOnTheMarch = kLeadOnTheMarch;
 
     game.cameraShake = object.Add<CameraShake>();

@@ -95,12 +95,14 @@ void Setup(SceneObject& setup, GuardianUI& screen) {
     WithSound(back, AudioKey::ButtonBack).OnClick.Subscribe(screen, &GuardianUI::BackToListing);
     screen.offersParent = Group(column, "Offers", Place::TopRight({40, 700}, kOffersSize));
 
+    // As on the stage, the cards and what is below them fill the screen's width.
     SceneObject& wood = FieldBoard(setup);
-    SceneObject& board = Group(wood, "Board", Place::Pillar(kColumnWidth));
-    BuddyCards(board, Place::Top({0, 160}, kCardRowSize), true);
-    screen.chiParent = Group(board, "Chi", Place::TopLeft({60, 960}, kChiPanelSize));
+    BuddyCards(wood, CardBand(kFieldBoardHeight - 160 - kCardRowHeight), true);
+    SceneObject& board = Group(wood, "Board", CardBand(kFieldBoardHeight - 960 - kChiPanelSize.y, kChiPanelSize.y));
+    screen.chiParent = Group(board, "Chi", Place::Left({}, kChiPanelSize));
 
-    const ButtonParts start = BlankButton(board, "Guardian.Start", Place::TopRight({60, 950}, {980, 290}), Tone::Gold);
+    const ButtonParts start =
+        BlankButton(board, "Guardian.Start", Place::Fill(kChiPanelSize.x + 50, -10, 0, -10), Tone::Gold);
     Text(start.content, "Fight!", Place::Fill(0, 0, 420, 0), 130);
     screen.keyLabel = Named("Guardian.Keys",
                             PriceTag(start.content, "currency/boss-key", "", Place::Right({10, 0}, {420, 140})).amount);

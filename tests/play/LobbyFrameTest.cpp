@@ -44,6 +44,27 @@ TEST_F(LobbyFrameTest, TabsAnnounceOnlyChangesAndBringTheirOwnCounters) {
     EXPECT_THAT(heard, ElementsAre(MenuTab::Boss, MenuTab::Hero));
 }
 
+TEST_F(LobbyFrameTest, TheTabsAndTheCardsSpanEveryShapeOfScreen) {
+    for (const glm::ivec2 window : {glm::ivec2{540, 1170}, {540, 960}, {768, 1024}}) {
+        options.window = window;
+        Launch();
+        Inspect(fmt::format("frame-{}x{}", window.x, window.y));
+        const auto controls = driver->Controls();
+        const auto rectOf = [&](const std::string& name) {
+            return std::ranges::find(controls, name, &Tools::Driver::ControlInfo::name)->rect;
+        };
+        const auto width = static_cast<float>(window.x);
+        float reached = 0;
+        for (const char* tab : {"Tab.Shop", "Tab.Hero", "Tab.Battle", "Tab.Buddy", "Tab.Boss"}) {
+            EXPECT_NEAR(rectOf(tab).min.x, reached, 1) << tab << " at " << window.x << "x" << window.y;
+            reached = rectOf(tab).max.x;
+        }
+        EXPECT_NEAR(reached, width, 1);
+        EXPECT_LT(rectOf("Card0.Add").min.x, 0.05f * width);
+        EXPECT_GT(rectOf("Card2.Add").max.x, 0.95f * width);
+    }
+}
+
 TEST_F(LobbyFrameTest, ARewardShowsWhatWasGrantedAndItsIconsFlyWithoutBlockingTouch) {
     Launch();
     Popup().Show({{Gems, 1000}, {Scroll, 10}, {SealJoy, 0}, {SealPeace, 2}}, {}, "chest/closed-2");

@@ -6,6 +6,11 @@
 
 namespace Brindlecove::Gameplay {
 
+float BattleCamera::CardPitch() {
+    const float rowWidth = Core::CanvasScalerAutoX::CanvasSize().x - 2 * kCardRowMargin;
+    return rowWidth / Data::kFormationSlots / kCanvasUnitsPerWorldUnit;
+}
+
 void BattleCamera::OnEnabled() {
     GameManager& game = GameManager::Instance();
     game.OnStartState.Listen(*this, &BattleCamera::Rest);
@@ -24,7 +29,7 @@ void BattleCamera::OnFrame() {
 
 void BattleCamera::Rest() {
     KillTweens();
-    camera->lead = leadAtRest;
+    camera->lead = CardPitch() / 2;
     camera->Snap();
 }
 

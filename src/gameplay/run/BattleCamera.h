@@ -12,9 +12,15 @@ public:
     static constexpr float kCanvasUnitsPerWorldUnit = 137;
     /// From the bottom of the screen to the line on which feet stand, in canvas units.
     static constexpr float kGroundLine = 1850;
+    /// The battle's cards share the screen's width, less this at either side.
+    static constexpr float kCardRowMargin = 45;
+
+    /// From one card to the next, in world units. Before a run each formation slot stands above its card, and the
+    /// hero between the first two.
+    static float CardPitch();
 
     Ref<Camera> camera;
-    float leadAtRest = 0, leadOnTheMarch = 0;
+    float leadOnTheMarch = 0;
 
     void OnEnabled() override;
     /// A window can be resized at any time.

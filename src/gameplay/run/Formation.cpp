@@ -1,5 +1,6 @@
 #include "gameplay/run/Formation.h"
 
+#include "gameplay/run/BattleCamera.h"
 #include "gameplay/run/BattleLayers.h"
 #include "gameplay/run/GameManager.h"
 #include "gameplay/run/SlotBuddy.h"
@@ -19,14 +20,19 @@ void Formation::FollowHero() {
 void Formation::SpreadOut() {
     FollowHero();
     marks->SetActive(true);
-    for (std::size_t i = 0; i < spread.size(); ++i)
-        GameManager::Instance().slotBuddies[i]->Object().SetLocalPosition({spread[i], 0});
+    const float pitch = BattleCamera::CardPitch();
+    const auto& slots = GameManager::Instance().slotBuddies;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const Vec2 aboveCard{pitch * (0.5f + static_cast<float>(i) - 1), 0};
+        slots[i]->Object().SetLocalPosition(aboveCard);
+        marks->Children()[i]->SetLocalPosition(aboveCard);
+    }
 }
 
 void Formation::CloseRanks() {
     marks->SetActive(false);
     const GameManager& game = GameManager::Instance();
-    for (std::size_t i = 0; i < spread.size(); ++i)
+    for (std::size_t i = 0; i < game.slotBuddies.size(); ++i)
         game.slotBuddies[i]->Object().SetPosition(game.buddiestPos[i]->Position());
 }
 

@@ -8,9 +8,7 @@ namespace Brindlecove::Gameplay {
 /// during one they close ranks, so that a buddy hired on the way joins the line.
 class Formation : public Component {
 public:
-    /// For each slot, its distance from the hero before a run.
-    std::vector<float> spread;
-    /// What shows the slots to the player before a run.
+    /// What shows the slots to the player before a run, one child to a slot.
     Ref<SceneObject> marks;
 
     void OnEnabled() override;

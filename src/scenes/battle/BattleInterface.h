@@ -8,8 +8,8 @@ namespace Brindlecove::Scenes {
 
 /// The stage's name, and the buttons beside the field.
 void PrepareTop(SceneObject& column, Gameplay::UIManager& ui);
-/// The Chi upgrade and the start button.
-void PrepareBottom(SceneObject& column, Gameplay::UIManager& ui);
+/// The Chi upgrade and the start button, under the cards, whose width they share.
+void PrepareBottom(SceneObject& screen, Gameplay::UIManager& ui);
 
 /// Coins, speed, exit, and the way to the goal.
 void RunTop(SceneObject& column, Gameplay::UIManager& ui);

@@ -6,6 +6,7 @@
 #include "gameplay/hud/LevelBoxIndicator.h"
 #include "gameplay/hud/OptionBuddy.h"
 #include "gameplay/hud/UIManager.h"
+#include "gameplay/run/BattleCamera.h"
 #include "scenes/kit/Kit.h"
 
 namespace Brindlecove::Scenes {
@@ -14,8 +15,8 @@ namespace {
 using namespace Kit;
 using Gameplay::BuddyCard;
 
-constexpr Vec2 kCardSize{576, kCardRowSize.y};
-constexpr float kCardPitch = (kCardRowSize.x - kCardSize.x) / 2;
+/// Between two cards.
+constexpr float kCardGap = 36;
 const Place kCornerPlace = Place::TopRight({-32, -32}, {160, 160});
 /// Above the hire list, whose rows take the whole width of the card.
 const Place kCrossPlace = Place::TopRight({0, -184}, {160, 160});
@@ -52,7 +53,7 @@ void PlusButton(BuddyCard& card) {
 }
 
 void HireOption(BuddyCard& card, int index) {
-    const Place place = Place::TopBand(index * kCardSize.y / 4, kCardSize.y / 4 - 4);
+    const Place place = Place::TopBand(index * kCardRowHeight / 4, kCardRowHeight / 4 - 4);
     SceneObject& vacancy = Plate(*card.selectBuddyPanel, "ui/panel-dark", place).Object();
     Text(vacancy, "Room in the deck", Place::Fill(30), 52).color = Rgb(0xc49a74);
 
@@ -176,16 +177,22 @@ void HiredBuddy(BuddyCard& card) {
 }  // namespace
 
 SceneObject& FieldBoard(SceneObject& parent) {
-    SceneObject& board = Wood(parent, Place::BottomBand(0, 1660)).Object();
+    SceneObject& board = Wood(parent, Place::BottomBand(0, kFieldBoardHeight)).Object();
     Plate(board, "ui/panel-wood", Place::TopBand(-6, 56, -80));
     board.Add<Gameplay::GrassEdge>().turf = Tiles(board, "ui/grass-edge", Place::TopBand(-12, 120)).Object();
     return board;
 }
 
+Place CardBand(float gap, float height) {
+    return Place::BottomBand(gap, height, Gameplay::BattleCamera::kCardRowMargin + kCardGap / 2);
+}
+
 SceneObject& BuddyCards(SceneObject& parent, const Place& place, bool guardianMode) {
-    SceneObject& row = Group(Group(parent, "CardHolder", place), "Cards", Place::Sized(kCardRowSize));
+    SceneObject& row = Group(Group(parent, "CardHolder", place), "Cards");
+    constexpr float kShare = 1.f / Data::kFormationSlots;
     for (int i = 0; i < Data::kFormationSlots; ++i) {
-        auto& card = Group(row, "Card", Place::Left({kCardPitch * i, 0}, kCardSize)).Add<BuddyCard>();
+        const Place third{{kShare * i, 0}, {kShare * (i + 1), 1}, Vec2{0.5f}, {}, {-kCardGap, 0}};
+        auto& card = Group(row, "Card", third).Add<BuddyCard>();
         card.indexCard = i;
         card.guardianMode = guardianMode;
         card.coinKey = guardianMode ? InventoryKey::CoinGuardian : InventoryKey::Coins;

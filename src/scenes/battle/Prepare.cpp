@@ -75,13 +75,13 @@ void PrepareTop(SceneObject& column, UIManager& ui) {
     ui.modeCoinImages.emplace_back(coins.reward.icon);
 }
 
-void PrepareBottom(SceneObject& column, UIManager& ui) {
-    SceneObject& panel = Group(column, "Prepare", Place::Bottom({0, 420}, {kCardRowSize.x, kChiPanelSize.y}));
+void PrepareBottom(SceneObject& screen, UIManager& ui) {
+    SceneObject& panel = Group(screen, "Prepare", CardBand(420, kChiPanelSize.y));
     ui.preparePanel = panel;
     ChiUpgradePanel(Group(panel, "Chi", Place::Left({}, kChiPanelSize)), ui);
 
     const TextButtonParts start =
-        TextButton(panel, "Battle.Start", "Battle!", Place::Right({}, {990, 280}), Tone::Gold);
+        TextButton(panel, "Battle.Start", "Battle!", Place::Fill(kChiPanelSize.x + 50, -5, 0, -5), Tone::Gold);
     start.label.style.size = 136;
     start.button.OnClick.Subscribe(ui, &UIManager::StartGame);
     ui.buttonStart = start.button;
