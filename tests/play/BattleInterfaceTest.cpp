@@ -22,7 +22,7 @@ using enum InventoryKey;
 constexpr int kRich = 90'000;
 
 nlohmann::json Buddy(const char* name, int attack, int health) {
-    return {{"name", name}, {"levelAtk", attack}, {"levelHp", health}};
+    return {{"name", name}, {"levelAtk", attack}, {"levelHp", health}, {"evoChoice", EvolutionsPaidFor(attack)}};
 }
 
 class BattleInterfaceTest : public GameTest {
@@ -160,6 +160,17 @@ TEST_F(BattleInterfaceTest, AChiLevelIsPaidForAndKept) {
     EXPECT_EQ(profile.Balance(Coins), kRich - price);
     Launch();
     EXPECT_EQ(Text("Battle.ChiRate"), after);
+}
+
+TEST_F(BattleInterfaceTest, TheChiRateIsWhatTheBarBringsInARun) {
+    Launch();
+    Tap("Battle.Chi");
+    const float shown = std::stof(Text("Battle.ChiRate"));
+    Tap("Battle.Start", 0);
+    constexpr float kSeconds = 10;
+    driver->Wait(kSeconds);
+    ASSERT_TRUE(Game().isStart) << "the hero fell";
+    EXPECT_NEAR(Game().GetChiAmount(), shown * kSeconds, 1.5f);
 }
 
 TEST_F(BattleInterfaceTest, SkillButtonsFollowThePartyAndChargeOncePerCast) {

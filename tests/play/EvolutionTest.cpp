@@ -71,6 +71,30 @@ TEST_F(EvolutionTest, TwinsEvolveApartAndTheViewerShowsWhatEachTook) {
     EXPECT_TRUE(IsReachable("Battle.Start"));
 }
 
+TEST_F(EvolutionTest, AChoiceLeftOpenWhenTheGameClosesIsOfferedAtTheNextStart) {
+    constexpr int kPurse = 10'000;
+    profile.SetBalance(InventoryKey::Coins, kPurse);
+    Launch();
+    Tap("Card0.Add");
+    Tap("Card0.Hire0");
+    for (int tap = 0; tap < 6; ++tap) Tap("Card0.Attack", 0.05f);
+    ASSERT_TRUE(IsReachable("Evo.Option1"));
+    EXPECT_EQ(Saved(0)["levelAtk"], 6);
+
+    Launch();
+    ASSERT_TRUE(IsReachable("Evo.Option2")) << "the evolution was paid for";
+    Inspect("evo-owed-choice");
+    const EvoChoice ability = *Choice().bonusEvo2;
+    Tap("Evo.Option2");
+    EXPECT_THAT(Buddy(0).CurrentEvos(), ElementsAre(ability));
+    EXPECT_EQ(Saved(0)["evoChoice"].size(), 1u);
+
+    Launch();
+    EXPECT_FALSE(IsReachable("Evo.Option2")) << "nothing more is owed";
+    Tap("Card0.Remove");
+    EXPECT_EQ(profile.Balance(InventoryKey::Coins), kPurse);
+}
+
 TEST_F(EvolutionTest, AWatchedAdRollsAnotherPairOfWhatTheBuddyLacks) {
     LaunchWith({RipePig({3, 0, 1})});
     Tap("Card0.Attack");
@@ -123,7 +147,9 @@ TEST_F(EvolutionTest, AChoiceNeverLandsOnAnotherUnit) {
     Tap("Card1.Attack");
     UIManager::Instance().ExitGameplay();
     driver->Wait(3);
-    EXPECT_FALSE(IsReachable("Evo.Option1"));
+    Tap("Evo.Option1");
+    EXPECT_THAT(Buddy(0).CurrentEvos(), testing::IsEmpty()) << "the one that paid is offered it again";
+    EXPECT_THAT(Buddy(1).CurrentEvos(), testing::SizeIs(1));
 }
 
 }  // namespace

@@ -83,7 +83,8 @@ TEST_F(RunTest, BuddiesAreDraggedBetweenSlotsBeforeARunAndAreThereAfterARestart)
 }
 
 TEST_F(RunTest, AStrongPartyTakesEveryCampAndMovesOnWithItsRewards) {
-    LaunchWith({Buddy("Rooster", 25, 10), Buddy("Rooster", 25, 10), Buddy("Pig", 25, 10)});
+    const json evolved = EvolutionsPaidFor(25);
+    LaunchWith({Buddy("Rooster", 25, 10, evolved), Buddy("Rooster", 25, 10, evolved), Buddy("Pig", 25, 10, evolved)});
     const int jadeBefore = profile.Balance(InventoryKey::WhiteJade);
     Tap("Battle.Start");
 

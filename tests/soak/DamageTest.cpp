@@ -102,6 +102,8 @@ protected:
     }
 
     void Tour() {
+        // A party whose evolutions were lost is offered them again.
+        while (IsReachable("Evo.Option1")) Tap("Evo.Option1");
         for (const char* tab : {"Tab.Shop", "Tab.Hero", "Tab.Buddy", "Tab.Boss", "Tab.Battle"}) Tap(tab, 0.3f);
         FindTheWayToARun();
     }

@@ -53,6 +53,13 @@ std::vector<json> Profile::Events(const std::string& name) const {
     return found;
 }
 
+json EvolutionsPaidFor(int atkLevel) {
+    json held = json::array();
+    for (int level = 5; level < atkLevel; level += 5)
+        held.push_back({{"evoType", 0}, {"abilitiesIndex", 0}, {"level", held.size()}, {"buddyId", 0}});
+    return held;
+}
+
 GameTest::GameTest() {
     options.platform = {.dataDir = profile.Path(),
                         .startTime = Platform::Calendar::Parse("2027-01-15T12:00:00"),

@@ -29,6 +29,10 @@ public:
     std::vector<nlohmann::json> Events(const std::string& name) const;
 };
 
+/// The saved evolutions of a buddy that took the first stat boost at each fifth attack level below this one, as
+/// every buddy does that the player has raised so far.
+nlohmann::json EvolutionsPaidFor(int atkLevel);
+
 /// Plays the whole game by touch. The profile is past the tutorial unless a test says otherwise, and the test fails if
 /// the game logs an error.
 class GameTest : public testing::Test {

@@ -163,7 +163,8 @@ void UIManager::UpgradeLevelChi() {
 
 void UIManager::UpdateChiButtonLevelUpDisplay() {
     costChiText->SetText(Core::TextFormatter::FormatNumber(Core::TruncateToInt(gameManager->GetChiCost()), 5));
-    chiPerSecText->SetText(fmt::format("{:.2f}/s", gameManager->GetChiRegenPerSec()));
+    // The points that the bar actually brings in a second, not the level's nominal rate, which is slower by design.
+    chiPerSecText->SetText(fmt::format("{:.2f}/s", 1 / gameManager->GetChiRegenDuration()));
     for (const auto& image : modeCoinImages) image->SetSprite(Data::Config::Get().currencyConfig.GetSprite(CoinKey()));
     StatusDispayUpgradeChiButton();
 }

@@ -202,6 +202,9 @@ public:
     void Option1BonusEvo();
     void Option2BonusEvo();
     void SetupEvoButton();
+    /// Offers the choice again to a buddy that paid for an evolution it does not hold: the game was closed, or the run
+    /// ended, while its choice was open.
+    void OfferOwedEvolution();
     void OpenEvoPanel();
 
 private:

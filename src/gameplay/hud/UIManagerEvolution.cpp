@@ -5,6 +5,7 @@
 #include "core/WhileAlive.h"
 #include "data/Config.h"
 #include "data/Lookup.h"
+#include "gameplay/hud/BuddyCard.h"
 #include "gameplay/hud/UIManager.h"
 #include "gameplay/run/GameManager.h"
 #include "gameplay/units/Players.h"
@@ -131,6 +132,7 @@ void UIManager::TakeEvolution(const std::optional<EvoChoice>& offer) {
     gameManager->RetrieveBuddiesData();
     SetupEvoButton();
     UpdateAllDisplayBuddyCard();
+    OfferOwedEvolution();
 }
 
 void UIManager::CloseEvolutionChoice() {
@@ -142,6 +144,16 @@ void UIManager::CloseEvolutionChoice() {
 void UIManager::SetupEvoButton() {
     const auto hasEvolved = [](const Data::DataBuddyGameplay& buddy) { return !buddy.evoChoice.empty(); };
     evoButton->SetActive(std::ranges::any_of(gameManager->buddiesCurrentData, hasEvolved));
+}
+
+void UIManager::OfferOwedEvolution() {
+    if (allEvoProp.evolving) return;
+    for (const Ref<BuddyCard>& card : GetBuddiesCard()) {
+        // Every tier above the first was entered through an evolution.
+        Players* buddy = card->GetCurrentBuddy();
+        if (buddy && std::ssize(buddy->currentEvos) < buddy->Tier() - 1)
+            return OpenBonusAbiltyEvo(*buddy, card->parentAbilityCanvas.Get());
+    }
 }
 
 void UIManager::OpenEvoPanel() {

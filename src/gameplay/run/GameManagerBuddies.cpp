@@ -105,6 +105,7 @@ void GameManager::SpawnBuddiesPrev() {
     for (int slot = 0; slot < std::ssize(saved); ++slot)
         SpawnBuddiesAfterReset(saved[slot].name, saved[slot].levelAtk, saved[slot].levelHp, saved[slot].evoChoice,
                                slot);
+    UIManager::Instance().OfferOwedEvolution();
 
     Start(WaitUntilBoolTrue([this] { return GetUnlockPopUp() && !GetUnlockPopUp()->PanelNewHeroUnlock().IsActive(); },
                             [this] { CheckChestReward(); }));
