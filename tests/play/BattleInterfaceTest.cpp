@@ -393,6 +393,21 @@ TEST_F(BattleInterfaceTest, TheSpeedUpBudgetCountsRealSecondsAndOutlastsAFreeze)
     EXPECT_EQ(profile.Preference(UIManager::kUiSpeedUpLeftKey), 0);
 }
 
+TEST_F(BattleInterfaceTest, ShortStretchesAtDoubleSpeedAddUp) {
+    profile.SetPreference(UIManager::kUiSpeedUpLeftKey, 100);
+    LaunchAtStage(1);
+    Tap("Battle.Start");
+    // Each stretch lasts 0.9 s and the few frames of the tap that ends it: under 5 s in all.
+    for (int stretch = 0; stretch < 5; ++stretch) {
+        Tap("Battle.Speed", 0.9f);
+        Tap("Battle.Speed", 0.1f);
+    }
+    EXPECT_EQ(profile.Preference(UIManager::kUiSpeedUpLeftKey), 96);
+    Tap("Battle.Speed", 0.5f);
+    Tap("Battle.Speed");
+    EXPECT_EQ(profile.Preference(UIManager::kUiSpeedUpLeftKey), 95) << "what was left over counts too";
+}
+
 TEST_F(BattleInterfaceTest, EveryWayOutOfTheOfferOfMoreSpeedUnfreezesTheGame) {
     profile.SetPreference(UIManager::kUiSpeedUpLeftKey, 0);
     Launch();

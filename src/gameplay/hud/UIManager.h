@@ -263,6 +263,8 @@ private:
     bool isWatchRewardedAds = false, showCoinAdsGameplay = false, showCoinAdsGuardian = false;
 
     int uiSpeedUpLeftSeconds = 0;
+    /// The part of a second at double speed that the budget has not paid for yet.
+    float speedUpCarrySeconds = 0;
     RoutineHandle uiSpeedUpRoutine;
     /// The time scale to which a freeze returns.
     float currentSpeed = 1;

@@ -65,11 +65,16 @@ void UIManager::StopLocalSpeedUp() {
 bool UIManager::IsLocalSpeedUpActive() const { return uiSpeedUpLeftSeconds > 0 && IsSpedUp(); }
 
 Routine UIManager::LocalDecrementRoutine() {
+    // The budget pays for real time at double speed, however presses and freezes cut it up. A frozen game costs
+    // nothing. Whole seconds come off; the rest waits for the next stretch.
     while (uiSpeedUpLeftSeconds > 0) {
-        co_await RealSeconds(1);
-        // A frozen game costs nothing, and the count goes on when it thaws.
+        co_await NextFrame();
         if (!IsSpedUp()) continue;
-        --uiSpeedUpLeftSeconds;
+        speedUpCarrySeconds += Time().realDelta;
+        const int whole = static_cast<int>(speedUpCarrySeconds);
+        if (whole == 0) continue;
+        speedUpCarrySeconds -= static_cast<float>(whole);
+        uiSpeedUpLeftSeconds = std::max(uiSpeedUpLeftSeconds - whole, 0);
         SaveLocalSpeedUp();
         UpdateSpeedUpTimerTextLocal();
     }
