@@ -39,7 +39,10 @@ void CurrencyManager::CheckFreeKey() {
     using namespace std::chrono_literals;
     if (!LocalData()) return Logger::LogError("CurrencyManager is not initialized. Cannot check free key time.");
 
-    if (const auto due = Platform::Calendar::Parse(Data().freeKeyTime)) {
+    // No wait ends beyond the coming midnight. A time that does was stored with the clock far ahead, and counts as
+    // missing, or the key would never come again.
+    const auto due = Platform::Calendar::Parse(Data().freeKeyTime);
+    if (due && *due <= Core::TimeUtil::NextMidnight()) {
         const auto remaining = *due - Platform::Services::Get().calendar.Now();
         if (remaining > -1s) {
             return Logger::LogWarning(

@@ -96,6 +96,12 @@ void ShopManager::CheckGateAdsReset() {
     if (Data().gateAdsResetTime.empty()) return;
     // A time that cannot be read counts as passed, or the chances would never come back.
     const auto due = TimeUtil::ParseUnixSeconds(Data().gateAdsResetTime);
+    if (due && *due > TimeUtil::ToUnixSeconds(TimeUtil::NextMidnight())) {
+        // Set with the clock far ahead: the refill comes at the coming midnight, as if the chances were spent today.
+        Data().gateAdsResetTime = NextMidnightUnixText();
+        Save();
+        return;
+    }
     if (due && Platform::Services::Get().calendar.UnixSeconds() <= *due) return;
 
     Data().gateAdsChances = Config::Get().defaultShop.defaultGateAdsChances;

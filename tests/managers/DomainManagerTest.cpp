@@ -90,6 +90,8 @@ TEST_F(DomainManagerTest, TheFreeKeyComesAtAStartAfterMidnightToWhoeverHasNone) 
                           {kPassed, -2, 1, kMidnight},
                           {kPassed, 2, 2, kPassed},
                           {kNow, 0, 0, kNow},
+                          {kMidnight, 0, 0, kMidnight},
+                          {"2100-01-02T00:00:00", 0, 0, kMidnight},
                           {"", 0, 0, kMidnight},
                           {"15/01/2027 0:00", 0, 0, kMidnight}}) {
         Currency().Data().freeKeyTime = c.due;

@@ -185,6 +185,21 @@ TEST_F(ShopManagerTest, AdChancesAreSpentEvenOnAFailedAdAndRefillAfterMidnight) 
     EXPECT_EQ(Shop().GetAdsChanceLeftSummon(), 3);
 }
 
+TEST_F(ShopManagerTest, AdChancesSpentWithTheClockFarAheadComeBackAtTheComingMidnight) {
+    StartAds();
+    PassHours(70 * 365 * 24);
+    for (int chance = 0; chance < 3; ++chance) {
+        Shop().AdSummon();
+        screen.EndVideo(true);
+    }
+    Restart();
+    Shop().AdSummon();
+    EXPECT_EQ(Shop().GetAdsChanceLeftSummon(), 0);
+    PassHours(12.1);
+    Shop().AdSummon();
+    EXPECT_EQ(Shop().GetAdsChanceLeftSummon(), 2);
+}
+
 TEST_F(AdManagerTest, EveryThirdRequestAfterTheDaysFirstShowsAnInterstitial) {
     AdManager& ads = StartAds();
     std::vector<int> shownAt;

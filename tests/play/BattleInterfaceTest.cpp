@@ -374,6 +374,15 @@ TEST_F(BattleInterfaceTest, ARetryBringsAdOffersThatRestAfterAPress) {
     driver->Until("Battle.CoinAd", 1);
 }
 
+TEST_F(BattleInterfaceTest, AnAdOfferPressedWithTheClockFarAheadIsOfferedAgain) {
+    profile.SetPreference("CoinAdLastPress", "662380416000000000");  // 2100-01-01, in ten-millionths since year 1
+    LaunchAtStage(1);
+    Tap("Battle.Start");
+    LoseWith(400);
+    Tap("Lose.Retry");
+    driver->Until("Battle.CoinAd", 5);
+}
+
 TEST_F(BattleInterfaceTest, TheSpeedUpBudgetCountsRealSecondsAndOutlastsAFreeze) {
     profile.SetPreference(UIManager::kUiSpeedUpLeftKey, 4);
     LaunchAtStage(1);

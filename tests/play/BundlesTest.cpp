@@ -99,8 +99,9 @@ TEST_F(BundlesTest, DamagedTiersAndDatesCrashNothing) {
         std::string date;
         bool isOffered;
     };
-    for (const Case& stored :
-         {Case{INT_MIN, "soon", true}, Case{2, "9223372036854775807", true}, Case{INT_MAX, "-5", false}}) {
+    // The last were written with the clock far ahead: the second tier was bought, and waits its three days from now.
+    for (const Case& stored : {Case{INT_MIN, "soon", true}, Case{2, "9223372036854775807", true},
+                               Case{INT_MAX, "-5", false}, Case{2, "4102444800", false}}) {
         SCOPED_TRACE(stored.tier);
         Quit();
         for (const char* key : {"EquipmentBundleTier", "MegaBundleTier"}) profile.SetPreference(key, stored.tier);

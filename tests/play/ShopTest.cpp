@@ -68,6 +68,31 @@ TEST_F(ShopTest, DailyCardsGiveToTheirLimitAndAgainTheNextDay) {
     }
 }
 
+TEST_F(ShopTest, AStartWithTheClockFarAheadLocksNoTimedRewardOut) {
+    const auto today = options.platform.startTime;
+    options.platform.startTime = Platform::Calendar::Parse("2100-01-01T12:00:00");
+    profile.SetBalance(BossKey, 0);
+    LaunchAt("Specials");
+    for (int chance = 0; chance < 3; ++chance) {
+        Tap("Gate.SummonAd");
+        WatchAd();
+        Tap("Summon.Close", 5);
+    }
+    EXPECT_THAT(Texts("Gate.SummonAd"), Contains("0/3"));
+    Quit();
+    profile.SetBalance(BossKey, 0);
+
+    options.platform.startTime = today;
+    LaunchAt("Specials");
+    const int days = config.equipmentBundles[0].offerDayDuration;
+    EXPECT_THAT(Texts("Specials.Bundle"), Contains(fmt::format("{:02}d 23h", days - 1)));
+    Quit();
+    options.platform.startTime = *today + std::chrono::days(1);
+    LaunchAt("Specials");
+    EXPECT_EQ(Balance(BossKey), 1);
+    EXPECT_THAT(Texts("Gate.SummonAd"), Contains("3/3"));
+}
+
 TEST_F(ShopTest, AnAdClaimNeedsAWatchedAdOrATokenAndAClaimLeft) {
     ExpectOfflineErrors();
     LaunchAt("Gems");

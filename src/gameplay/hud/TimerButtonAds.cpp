@@ -19,6 +19,8 @@ void TimerButtonAds::OnFirstFrame() {
     const auto ticks = Core::TimeUtil::ParseUnixSeconds(Services::Get().preferences.GetString(LastPressKey));
     if (ticks && *ticks >= 0 && Ticks(*ticks) < kYearTenThousand - kYearOne)
         lastPressTime = kYearOne + floor<milliseconds>(Ticks(*ticks));
+    // A press later than now was made with the clock far ahead, and counts as none, or its rest would never end.
+    if (lastPressTime > Services::Get().calendar.UtcNow()) lastPressTime = {};
     CheckCooldown();
 }
 

@@ -15,6 +15,13 @@ std::optional<std::int64_t> BundleCard::StoredTime(std::string_view key) {
     return time && *time >= 0 && *time < kYear10000 ? time : std::nullopt;
 }
 
+std::optional<std::int64_t> BundleCard::StoredPastTime(std::string_view key) {
+    const auto time = StoredTime(key);
+    if (!time || *time <= Now()) return time;
+    StoreTime(key, Now());
+    return Now();
+}
+
 void BundleCard::StoreTime(std::string_view key, std::int64_t time) {
     Prefs().SetString(key, std::to_string(time));
     Prefs().Save();

@@ -33,11 +33,14 @@ void EquipmentBundleCard::RecordTime() {
     const int tier = std::max(Prefs().GetInt(kTierKey, 1), 1);
     if (tier > std::ssize(Tiers())) return;
 
-    const auto end = StoredTime(kValidDateKey);
+    auto end = StoredTime(kValidDateKey);
+    // No offer lasts longer than its tier's days. An end beyond them was set with the clock far ahead, and counts as
+    // missing.
+    if (end && *end > Now() + Tiers()[tier - 1].offerDayDuration * kDay) end.reset();
     if (end && *end < Now()) return;
     if (Prefs().HasKey(PurchasedKey(tier))) {
         // A date of purchase that cannot be read counts as long ago.
-        const bool rested = Now() >= StoredTime(PurchasedKey(tier)).value_or(0) + kDaysBetweenTiers * kDay;
+        const bool rested = Now() >= StoredPastTime(PurchasedKey(tier)).value_or(0) + kDaysBetweenTiers * kDay;
         if (rested && tier < std::ssize(Tiers())) StartTier(tier + 1);
     } else if (end) {
         offer = &Tiers()[tier - 1];
