@@ -52,6 +52,28 @@ TEST_P(CastingTest, ATouchPaysAndCasts) {
     Inspect("cast-" + casting.caster);
 }
 
+TEST_F(CastingTest, ARainWithNothingToFallOnCostsNothingAndOneCalledFallsWhereItWasAimed) {
+    StartWith("Rooster");
+    GameManager& battle = Arena::Battle();
+    const Players& rooster = *battle.buddiesList.front();
+    battle.IncreaseChi(30);
+    const float chi = battle.chiAmount;
+    Tap("Skill.0", 0.1f);
+    EXPECT_GE(battle.chiAmount, chi) << "no foe was in reach";
+    EXPECT_FALSE(rooster.IsSkillActive());
+
+    ASSERT_TRUE(driver->WaitFor([&] { return rooster.GetTarget() != nullptr; }));
+    Tap("Skill.0", 0);
+    EXPECT_LT(battle.chiAmount, chi);
+    // Every foe flees before the Rooster's call ends, and new ones keep away.
+    ASSERT_TRUE(driver->WaitFor(
+        [&] {
+            for (const auto& enemy : std::vector(battle.enemyList)) enemy->Object().SetActive(false);
+            return Arena::Out("RoosterSkill") > 0;
+        },
+        3));
+}
+
 INSTANTIATE_TEST_SUITE_P(Skills, CastingTest,
                          testing::Values(Casting{"Monkey", "MonkeyClone", 0.35f}, Casting{"Pig", "IronMaul", 0.2f},
                                          Casting{"Ox", "Axe", 0.4f}, Casting{"Rooster", "RoosterSkill", 0.85f},

@@ -11,11 +11,11 @@ void ButtonSkillBuddies::ActivateSkill() {
     const float cost = player->CharacterData().chiSkillCost;
     if (game.GetChiAmount() < cost) return;
 
-    isSkillButtonLocked = true;
     if (player->IsHero())
         player->UseSkill();
-    else
-        game.UseSkillBuddies(player->Name());
+    else if (!game.UseSkillBuddies(player->Name()))
+        return;
+    isSkillButtonLocked = true;
     PlayDelayImage();
     game.IncreaseChi(-cost);
 }

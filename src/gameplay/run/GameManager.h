@@ -183,7 +183,8 @@ public:
     const std::vector<Ref<Players>>& GetBuddiestList() const { return buddiesList; }
     Players* GetClosestPlayer(Vec2 pos) const;
     int CountPlayersByName(std::string_view playerName) const;
-    void UseSkillBuddies(std::string_view buddyName);
+    /// Casts the skill of every fielded buddy of that name that has something to cast it at. False if none has.
+    bool UseSkillBuddies(std::string_view buddyName);
 
     Players& GetMonkeyPlayer() const { return *monkeyPlayer; }
     void SetStatMonkey();

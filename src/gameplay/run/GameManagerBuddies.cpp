@@ -10,6 +10,7 @@
 #include "gameplay/run/Ground.h"
 #include "gameplay/run/Nearest.h"
 #include "gameplay/run/SlotBuddy.h"
+#include "gameplay/skills/ISkill.h"
 #include "gameplay/skills/SetBuffDebuff.h"
 #include "gameplay/units/Players.h"
 #include "managers/BuddyGameplayManager.h"
@@ -182,9 +183,14 @@ int GameManager::CountPlayersByName(std::string_view playerName) const {
     return static_cast<int>(std::ranges::count(buddiesList, playerName, &Players::Name));
 }
 
-void GameManager::UseSkillBuddies(std::string_view buddyName) {
-    for (const Ref<Players>& buddy : buddiesList)
-        if (buddy->Name() == buddyName) buddy->UseSkill();
+bool GameManager::UseSkillBuddies(std::string_view buddyName) {
+    bool casting = false;
+    for (const Ref<Players>& buddy : buddiesList) {
+        if (buddy->Name() != buddyName || !buddy->skill || !buddy->skill->TakeAim()) continue;
+        buddy->UseSkill();
+        casting = true;
+    }
+    return casting;
 }
 
 void GameManager::SetStatMonkey() { monkeyPlayer->SetStat(); }

@@ -6,14 +6,22 @@
 
 namespace Brindlecove::Gameplay {
 
-void FeatheredDownpour::UseSkill() {
-    if (!player->GetTarget()) return Log::Warning("Player or target is not set for FeatheredDownpour skill.");
-    Pour();
-    if (Random::Chance(traits.twiceChance)) Pour();
+bool FeatheredDownpour::TakeAim() {
+    const SceneObject* target = player->GetTarget();
+    if (target) aim = target->Position();
+    return target != nullptr;
 }
 
-void FeatheredDownpour::Pour() const {
-    const Vec2 sky = player->GetTarget()->Position() + Vec2{0, RoosterSkill::kHeight};
+void FeatheredDownpour::UseSkill() {
+    // The rain was paid for when it was called, so it falls where it was aimed even if its target is gone by now.
+    if (const SceneObject* target = player->GetTarget()) aim = target->Position();
+    if (!aim) return Log::Warning("Player or target is not set for FeatheredDownpour skill.");
+    Pour(*aim);
+    if (Random::Chance(traits.twiceChance)) Pour(*aim);
+}
+
+void FeatheredDownpour::Pour(Vec2 spot) const {
+    const Vec2 sky = spot + Vec2{0, RoosterSkill::kHeight};
     if (auto* rain = GameManager::Instance().Spawn<RoosterSkill>("RoosterSkill", sky))
         rain->SetPlayer(*player, Radius(), Speed(), traits.isPiercing, PowerFromDamage());
 }

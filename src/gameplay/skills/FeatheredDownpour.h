@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "gameplay/skills/BuddySkill.h"
 
 namespace Brindlecove::Gameplay {
@@ -8,6 +10,7 @@ namespace Brindlecove::Gameplay {
 class FeatheredDownpour : public BuddySkill {
 public:
     void UseSkill() override;
+    bool TakeAim() override;
     void Evolve(int indexAbility, float value) override;
 
     void SetRadius(float value) { traits.radius = value; }
@@ -22,10 +25,16 @@ public:
     float Radius() const { return traits.radius * traits.multKnockback; }
     float Speed() const { return traits.speed * traits.multDuration; }
 
-    void OnDisabled() override { traits = {}; }
+    void OnDisabled() override {
+        traits = {};
+        aim.reset();
+    }
 
 private:
-    void Pour() const;
+    void Pour(Vec2 spot) const;
+
+    /// Where the target stood when the rain was last called, for a target that falls before it comes.
+    std::optional<Vec2> aim;
 
     struct Traits {
         float radius = 2, speed = 1, twiceChance = 0.2f;

@@ -10,6 +10,9 @@ public:
     virtual ~ISkill() = default;
 
     virtual void UseSkill() = 0;
+    /// Readies a cast when its button is pressed. False when there is nothing for the skill to be cast at: the press
+    /// then does nothing, and costs nothing.
+    virtual bool TakeAim() { return true; }
     /// Once, when the unit is created.
     virtual void SetPlayer(Players& player) = 0;
 };
