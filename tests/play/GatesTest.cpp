@@ -1,4 +1,5 @@
 #include "managers/ShopManager.h"
+#include "managers/SoundManager.h"
 #include "support/ShopperTest.h"
 #include "ui/footer/NavBarManager.h"
 
@@ -62,6 +63,20 @@ TEST_F(GatesTest, ADoubleTapOnARefusalBuysNothingBehindIt) {
     EXPECT_FALSE(IsReachable("Gate.Summon1"));
     Tap("Gate.Summon1");
     EXPECT_EQ(ItemsOwned(), 1u);
+}
+
+TEST_F(GatesTest, EitherGateAnswersARefusalOnce) {
+    profile.SetBalance(Gems, 0);
+    LaunchAt("Specials");
+    for (const char* summon : {"Gate.Summon10", "Relic.Summon1"}) {
+        ScrollTo("Shop.Pages", summon);
+        Tap(summon, 0);
+        int complaints = 0;
+        for (const auto& emitter : Managers::SoundManager::Instance().ActiveSoundEmitters())
+            complaints += emitter->Data().clip.Name() == "pop-up-negative";
+        EXPECT_EQ(complaints, 1) << summon;
+        Tap("NeedGems.Close", 1);
+    }
 }
 
 TEST_F(GatesTest, TheResourceGateShowsTheTotalsThatItCredited) {

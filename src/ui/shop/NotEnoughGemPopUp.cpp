@@ -5,6 +5,8 @@
 namespace Brindlecove::UI {
 
 void NotEnoughGemPopUp::ShowPopUp(int requiredGems) {
+    // Both gates hear every refusal, and the player is to be told once.
+    if (IsOpen()) return;
     Managers::AudioManager::Instance().PlaySFX(AudioKey::PopUpNegative);
     informationText->SetText(fmt::format(
         "You don't have enough Gems.\nYou need <color=#FF0000>{}</color> more Gems to summon.", requiredGems));
