@@ -6,41 +6,47 @@ namespace Brindlecove::Gameplay {
 namespace {
 
 /// By then a text has all but faded.
-constexpr double kKeptSeconds = 0.6;
+constexpr double kKeptSeconds = 0.75;
 constexpr std::size_t kMostSpots = 24;
+/// Stepping onto a label is worse than onto any number of texts.
+constexpr float kLabelWeight = 1000;
 
-/// Nearest first. Texts hop, so one that is put above an older one may still cross it: sideways comes before up.
-constexpr std::array<Vec2, 12> kSteps{{{0, 0},
-                                       {1.4f, 0},
-                                       {-1.4f, 0},
-                                       {0, 1.1f},
-                                       {1.4f, 1.1f},
-                                       {-1.4f, 1.1f},
-                                       {0, 2.2f},
-                                       {1.4f, 2.2f},
-                                       {-1.4f, 2.2f},
-                                       {0, 3.3f},
-                                       {1.4f, 3.3f},
-                                       {-1.4f, 3.3f}}};
+/// Nearest first, and sideways before up, so that a text stays near what it tells of and below the labels above.
+/// In widths and heights of the text.
+constexpr std::array<Vec2, 10> kSteps{
+    {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {1, 1}, {-1, 1}, {2, 0}, {-2, 0}, {2, 1}, {-2, 1}}};
+/// Between two texts side by side.
+constexpr float kGap = 0.1f;
+
+float Shared(const Rect& a, const Rect& b) {
+    const Vec2 shared = glm::max(glm::min(a.max, b.max) - glm::max(a.min, b.min), 0.f);
+    return shared.x * shared.y;
+}
 
 }  // namespace
 
-Vec2 TextCrowd::MakeRoom(Vec2 position, Vec2 size) {
+Vec2 TextCrowd::MakeRoom(Vec2 position, Vec2 size, float rise) {
     while (!spots.empty() && (spots.size() >= kMostSpots || Time().now - spots.front().since > kKeptSeconds))
         spots.pop_front();
 
-    const Vec2 step =
-        std::ranges::min(kSteps, {}, [&](Vec2 way) { return Covered(Rect::Around(position + way, size)); });
-    spots.push_back({Rect::Around(position + step, size), Time().now});
+    const auto way = [&](Vec2 step) {
+        const Vec2 from = position + step;
+        return Rect{from - size / 2.f, from + Vec2{0, rise} + size / 2.f};
+    };
+    const Vec2 pitch = size + kGap;
+    const Vec2 step = pitch * std::ranges::min(kSteps, {}, [&](Vec2 step) { return Covered(way(pitch * step)); });
+    spots.push_back({way(step), Time().now});
     return step;
 }
 
+void TextCrowd::KeepClearOf(SceneObject& object, Vec2 size) { labels.push_back({object, size}); }
+
 float TextCrowd::Covered(const Rect& room) const {
     float area = 0;
-    for (const Spot& spot : spots) {
-        const Vec2 shared = glm::max(glm::min(room.max, spot.room.max) - glm::max(room.min, spot.room.min), 0.f);
-        area += shared.x * shared.y;
-    }
+    for (const Spot& spot : spots) area += Shared(room, spot.room);
+    for (const Label& label : labels)
+        if (label.object && label.object->IsActive())
+            area += kLabelWeight * Shared(room, Rect::Around(label.object->Position(), label.size));
     return area;
 }
 

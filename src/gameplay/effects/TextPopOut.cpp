@@ -13,7 +13,7 @@ void TextPopOut::Show(std::string text, Vec2 position, float scale, float durati
 void TextPopOut::PopOutText(std::string text, Vec2 position, float scale, float duration, Color color) {
     if (scale == 0) scale = scalePop;
     const Vec2 size = textPopOut->style.size * scale * Vec2{0.7f * text.size() + 0.2f, 1.1f};
-    textPopOut->Object().SetLocalPosition(crowd->MakeRoom(position, size) / scale);
+    textPopOut->Object().SetLocalPosition(crowd->MakeRoom(position, size, jumpHeight) / scale);
     textPopOut->SetText(std::move(text));
     textPopOut->color = color == Color{} ? kWhite : WithAlpha(color, 1);
     SceneObject& object = Object();

@@ -45,7 +45,8 @@ void EnemyBaseCamp::BuildModel(Sprite picture) {
     const Vec2 corner = spriteRenderer->LocalBounds().max + spriteRenderer->Object().LocalPosition();
     const float eaves = corner.y * 0.7f;
     polygonCollider2D->SetPoints({{-corner.x, 0}, {corner.x, 0}, {corner.x, eaves}, {0, corner.y}, {-corner.x, eaves}});
-    GetHitableObject().healthBarOffset = {0, corner.y + 0.5f};
+    // High enough that the numbers which hop up from the fight stay below it.
+    GetHitableObject().healthBarOffset = {0, corner.y + 0.9f};
 }
 
 Routine EnemyBaseCamp::SpawnEnemy() {

@@ -24,11 +24,14 @@ Label& FieldText(SceneObject& parent, Vec2 room, float size, int sortingLayer) {
     return label;
 }
 
-Template TextTemplate() {
-    return {"TextPopOut", [crowd = std::make_shared<TextCrowd>()](SceneObject& object) {
+Template TextTemplate(std::shared_ptr<TextCrowd> crowd) {
+    return {"TextPopOut", [crowd](SceneObject& object) {
                 auto& text = object.Add<TextPopOut>();
                 text.textPopOut = FieldText(object, {6, 1}, 0.6f, Sorting::Numbers);
                 text.crowd = crowd;
+                // It comes to rest above the bars of all but the tallest, and below a camp's.
+                text.jumpHeight = 2.2f;
+                text.floatDownOffset = 1.95f;
             }};
 }
 
@@ -48,8 +51,13 @@ HealthBar& BuildBar(SceneObject& object, Vec2 size) {
     return bar;
 }
 
-void BuildBigBar(SceneObject& object) {
-    BuildBar(object, {3.2f, 0.56f}).textHealth = FieldText(object, {3, 0.6f}, 0.44f, Sorting::Bars);
+/// The bar of a camp or a guardian, whose label numbers keep clear of.
+Template BigBarTemplate(std::shared_ptr<TextCrowd> crowd) {
+    return {"BigHealthBar", [crowd](SceneObject& object) {
+                constexpr Vec2 kSize{3.2f, 0.56f};
+                BuildBar(object, kSize).textHealth = FieldText(object, {3, 0.6f}, 0.44f, Sorting::Bars);
+                crowd->KeepClearOf(object, kSize);
+            }};
 }
 
 void BuildBodyPart(SceneObject& object) {
@@ -131,14 +139,16 @@ PoolList AftermathTemplates() {
                                           .direction = 90,
                                           .size = {0.35f, 0.55f},
                                           .otherColor = Palette::kGold};
+    // Shared by all the field's numbers, so that they keep out of each other's way.
+    const auto crowd = std::make_shared<TextCrowd>();
     return {
-        {TextTemplate(), 8},
+        {TextTemplate(crowd), 8},
         {{"HealthBar",
           [](SceneObject& object) {
               BuildBar(object, {1.2f, 0.24f});
           }},
          8},
-        {{"BigHealthBar", BuildBigBar}},
+        {BigBarTemplate(crowd)},
         {{"BodyDetach", BuildBodyPart}, 16},
         Burst("HitSpark", 0.3f, 0, {impact, Sparks(5, 9, 0.3f)}),
         Burst("DeathPuff", 0.65f, 0, {Smoke(4, 0.7f)}),
