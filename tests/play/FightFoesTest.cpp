@@ -1,6 +1,8 @@
 #include <set>
 
 #include "gameplay/attacks/Bullet.h"
+#include "gameplay/effects/HealthBar.h"
+#include "gameplay/run/EnemyBaseCamp.h"
 #include "managers/StatHandler.h"
 #include "support/FightTest.h"
 
@@ -82,6 +84,54 @@ TEST_F(FightTest, NumbersThatPopTogetherStandApart) {
         taken.push_back(Rect::Around(at, {2, 1}));
     }
     EXPECT_EQ(taken.size(), 6);
+}
+
+TEST_F(FightTest, NumbersKeepOffTheLabelOfTheCampBehindTheFight) {
+    Begin();
+    EnemyBaseCamp& camp = *Game().enemyBaseCamps.front();
+    camp.Object().SetActive(true);
+    camp.Object().SetPosition({X(Hero()) + 7, kGroundY});
+    camp.GetHitableObject().SetHealth(kSturdy);
+    Enemy &near = Dummy(4.6f), &far = Dummy(5.4f);
+    const auto textRect = [](Label& label) {
+        const Rect room = label.Object().WorldRect();
+        return Rect::Around(room.Center(), label.TextSize() * room.Size() / label.Object().LocalRect().Size());
+    };
+
+    int overlaps = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        if (frame % 8 == 0)
+            for (HitableObject* target : {&camp.GetHitableObject(), near.hitableObject.Get(), far.hitableObject.Get()})
+                for (int hit = 0; hit < 2; ++hit) target->GetDamage(1234);
+        driver->RunFrame();
+        Label& campLabel = *camp.GetHitableObject().GetHealthBar()->textHealth;
+        for (const auto& number : World::Get().FindAll<TextPopOut>())
+            if (number->textPopOut->Alpha() > 0.3f &&
+                !textRect(*number->textPopOut).Intersection(textRect(campLabel)).IsEmpty())
+                ++overlaps;
+    }
+    Inspect("numbers-by-a-camp");
+    EXPECT_EQ(overlaps, 0);
+}
+
+TEST_F(FightTest, OnlyTheFarLaneOfACrowdMeetsTheFrontBuddyFaceToFace) {
+    Begin();
+    Players& pig = Field("Pig");
+    pig.hitableObject->SetHealth(kSturdy);
+    for (int i = 0; i < 9; ++i) Send("Skeleton", 4 + 0.8f * static_cast<float>(i)).hitableObject->SetHealth(kSturdy);
+    driver->Wait(6);
+    Inspect("crowd-at-the-front");
+
+    const float pigAt = pig.rig->Object().Position().x;
+    const int pigOrder = pig.rig->Group().sortingOrder;
+    int drawnOver = 0;
+    for (const auto& enemy : Game().enemyList) {
+        if (enemy->rig->Group().sortingOrder <= pigOrder) continue;
+        ++drawnOver;
+        // Clear of the Pig's figure, and of most of its weapon.
+        EXPECT_GT(enemy->rig->Object().Position().x - pigAt, 2) << "a skeleton stands on the Pig";
+    }
+    EXPECT_GT(drawnOver, 0);
 }
 
 TEST_F(FightTest, AnEnemyHopsOnlyBehindOneOfItsOwnLane) {

@@ -19,12 +19,14 @@ using namespace Managers;
 
 namespace {
 
-/// All lanes share the one ground. A figure is only drawn higher or lower on the path, and behind or before the rest.
+/// All lanes share the one ground. A figure is only drawn higher or lower on the path, behind or before the rest, and
+/// the nearer lanes a little further back: the party meets the far lane face to face, and each rank of the crowd hides
+/// only the backs of the one before it.
 struct Lane {
     int sortingOrder;
-    float depth, rise;
+    float depth, rise, shift;
 };
-constexpr std::array<Lane, 3> kLanes{{{0, 1, 0.4f}, {100, 0, -0.05f}, {200, -1, -0.5f}}};
+constexpr std::array<Lane, 3> kLanes{{{0, 1, 0.4f, 0}, {100, 0, -0.05f, 0.8f}, {200, -1, -0.5f, 1.3f}}};
 
 /// How far through the attack's clip the blow falls.
 constexpr float kStrikePhase = 0.45f;
@@ -71,8 +73,9 @@ void Enemy::SetLayer() {
     rig->Group().sortingOrder = lane.sortingOrder;
     Object().depth = lane.depth;
     if (!laneShift) return;
-    hitableObject->healthBarOffset.y += lane.rise - laneShift->LocalPosition().y;
-    laneShift->SetLocalPosition({0, lane.rise});
+    const Vec2 shift{lane.shift, lane.rise};
+    hitableObject->healthBarOffset += shift - laneShift->LocalPosition();
+    laneShift->SetLocalPosition(shift);
 }
 
 float Enemy::GetTotalDamage() const {

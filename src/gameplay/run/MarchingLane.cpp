@@ -7,7 +7,7 @@
 namespace Brindlecove::Gameplay {
 namespace {
 
-constexpr float kRearRise = -0.55f, kFrontRise = 0.35f, kSidestepSpeed = 1.5f;
+constexpr float kRearRise = -0.75f, kFrontRise = 0.4f, kSidestepSpeed = 1.5f;
 constexpr float kOrdersPerUnit = 200;
 
 }  // namespace
