@@ -45,6 +45,10 @@ int Main(int argc, char** argv, Player player, const std::function<void(const Op
 
     try {
         line.parse(argc, argv);
+        // An empty name would quietly mean the default.
+        for (const char* named : {"--data-dir", "--cloud", "--account"})
+            if (line.count(named) > 0 && line.get_option(named)->as<std::string>().empty())
+                throw std::invalid_argument(fmt::format("{} cannot be empty", named));
         program(options);
         return 0;
     } catch (const CLI::Success& request) {

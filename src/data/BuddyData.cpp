@@ -30,12 +30,14 @@ bool BuddyData::SameState(const BuddyData& other) const {
     return AllOccurIn(RealLevels(*this), RealLevels(other)) && AllOccurIn(CurrentDeck, other.CurrentDeck);
 }
 
-void BuddyData::Repair() {
+void BuddyData::Fit() {
     Levels.resize(std::clamp<std::size_t>(Levels.size(), kBuddyCount, kEnumCount<BuddyId>), 1);
-    for (int& level : Levels) level = std::clamp(level, 1, kMaxStoredLevel);
-
     const auto& defaultDeck = Config::Get().defaultBuddies.front().DefaultDeck;
     if (CurrentDeck.size() != defaultDeck.size()) SetDeck(defaultDeck);
+}
+
+void BuddyData::Repair() {
+    for (int& level : Levels) level = std::clamp(level, 1, kMaxStoredLevel);
     for (DeckSlot& slot : CurrentDeck) {
         if (!IsDefined(slot.Id)) slot.Id = BuddyId::None;
     }

@@ -28,6 +28,7 @@ struct BuddyData : Record<BuddyData> {
     void SetDeck(const std::vector<BuddyId>& buddies);
 
     bool SameState(const BuddyData& other) const;
+    void Fit();
     void Repair();
     static auto Fields(auto& self) { return FIELDS(self.Levels, self.CurrentDeck); }
 };

@@ -15,8 +15,12 @@ int CurrencyData::GetBalance(InventoryKey key) const {
 
 bool CurrencyData::SameState(const CurrencyData& other) const { return AllOccurIn(Currencies, other.Currencies); }
 
-void CurrencyData::Repair() {
+void CurrencyData::Fit() {
     std::erase_if(Currencies, [](const CurrencyEntry& entry) { return !IsDefined(entry.Key); });
+}
+
+void CurrencyData::Repair() {
+    for (CurrencyEntry& entry : Currencies) entry.Quantity = std::max(entry.Quantity, 0);
 }
 
 }  // namespace Brindlecove::Data

@@ -31,6 +31,7 @@ struct CurrencyData : Record<CurrencyData> {
     int GetBalance(InventoryKey key) const;
 
     bool SameState(const CurrencyData& other) const;
+    void Fit();
     void Repair();
     static auto Fields(auto& self) { return FIELDS(self.Currencies, self.freeKeyTime); }
 };

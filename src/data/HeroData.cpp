@@ -11,15 +11,19 @@ bool HeroData::SameState(const HeroData& other) const {
     return OwnedItems == other.OwnedItems && Slots == other.Slots && PouchLevel == other.PouchLevel;
 }
 
-void HeroData::Repair() {
+void HeroData::Fit() {
     const DefaultHeroDataSO& defaults = Config::Get().defaultHero;
     Slots.resize(DefaultHeroDataSO::SlotCount, {defaults.DefaultSlotRarity, defaults.DefaultSlotLevel});
+    if (PouchLevel < 1) PouchLevel = defaults.DefaultPouchLevel;
+}
+
+void HeroData::Repair() {
     for (HeroSlotData& slot : Slots) {
         slot.Rarity = std::clamp(slot.Rarity, Rarity::Common, Rarity::Mythical);
         slot.Level = std::clamp(slot.Level, 1, kMaxStoredLevel);
     }
     std::erase_if(OwnedItems, [](const HeroItem& item) { return !item.Slot() || !IsDefined(item.Rarity); });
-    PouchLevel = PouchLevel > 0 ? std::min(PouchLevel, kMaxStoredLevel) : defaults.DefaultPouchLevel;
+    PouchLevel = std::min(PouchLevel, kMaxStoredLevel);
 }
 
 }  // namespace Brindlecove::Data

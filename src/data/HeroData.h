@@ -45,6 +45,7 @@ struct HeroData : Record<HeroData> {
     const HeroSlotData& Slot(SlotType slot) const { return Slots.at(EnumIndex(slot)); }
 
     bool SameState(const HeroData& other) const;
+    void Fit();
     void Repair();
     static auto Fields(auto& self) { return FIELDS(self.Slots, self.OwnedItems, self.PouchLevel); }
 };

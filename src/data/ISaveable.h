@@ -31,6 +31,9 @@ public:
     /// Fills a fresh record. A field that is missing or of the wrong kind keeps its default, and a value that the game
     /// could not use is brought into range. Throws `std::invalid_argument` when the text is not a JSON object.
     virtual void FromJson(std::string_view text) = 0;
+    /// Whether the text that it was read from held a value of the wrong kind, or one that had to be dropped or changed
+    /// for the game to use it.
+    virtual bool WasDamaged() const = 0;
 };
 
 }  // namespace Brindlecove::Data

@@ -43,26 +43,33 @@ ordered_json Write(const T& value) {
     }
 }
 
-/// Takes what fits and leaves the rest. An unreadable list entry keeps its place, since places carry meaning.
+/// Takes what fits and leaves the rest. An unreadable list entry keeps its place, since places carry meaning. A value
+/// of the wrong kind, or one that had to be cut to fit, marks the source `damaged`.
 template <class T>
-void Read(const json& source, T& value) {
+void Read(const json& source, T& value, bool& damaged) {
     if constexpr (HasFields<T>) {
+        damaged |= !source.is_object();
         T::Fields(value).ForEach([&](const std::string& name, auto& field) {
-            if (const auto found = source.find(name); found != source.end()) Read(*found, field);
+            if (const auto found = source.find(name); found != source.end()) Read(*found, field, damaged);
         });
     } else if constexpr (std::is_same_v<T, bool>) {
         if (source.is_boolean()) value = source.get<bool>();
+        damaged |= !source.is_boolean();
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (source.is_string()) value = source.get<std::string>();
+        damaged |= !source.is_string();
     } else if constexpr (std::is_same_v<T, float>) {
         constexpr double kLimit = std::numeric_limits<float>::max();
         if (source.is_number()) value = static_cast<float>(std::clamp(source.get<double>(), -kLimit, kLimit));
+        damaged |= !source.is_number() || std::abs(source.get<double>()) > kLimit;
     } else if constexpr (std::ranges::range<T>) {
+        damaged |= !source.is_array();
         if (!source.is_array()) return;
         value.clear();
-        for (const json& entry : source) Read(entry, value.emplace_back());
+        for (const json& entry : source) Read(entry, value.emplace_back(), damaged);
     } else {
         if (source.is_number()) value = static_cast<T>(Core::TruncateToInt(source.get<double>()));
+        damaged |= !source.is_number() || static_cast<double>(value) != source.get<double>();
     }
 }
 
@@ -84,9 +91,14 @@ void Record<T>::FromJson(std::string_view text) {
     auto& self = static_cast<T&>(*this);
     // An inventory that is absent starts with the starter items; one that is empty stays so.
     if constexpr (std::is_same_v<T, HeroData>) self.OwnedItems = Config::Get().defaultHero.DefaultOwnedItems;
-    Read((*source)["_id"], _id);
-    Read(*source, self);
+    bool damaged = false;
+    if (const auto id = source->find("_id"); id != source->end()) Read(*id, _id, damaged);
+    Read(*source, self, damaged);
+    // Bringing a record to the shape that the game wants is no damage; a value that it cannot play with is.
+    if constexpr (requires { self.Fit(); }) self.Fit();
+    const ordered_json fitted = Write(self);
     self.Repair();
+    wasDamaged = damaged || Write(self) != fitted;
     wasRepaired = json::parse(ToJson()) != *source;
 }
 

@@ -9,7 +9,8 @@ namespace Brindlecove::Data {
 inline constexpr int kMaxStoredLevel = 999;
 
 /// What the save records share. A record `T` adds its `kTypeName`, the `Fields` that it stores, `SameState` for the
-/// comparison with the cloud, and `Repair`, which makes whatever was read safe to play with.
+/// comparison with the cloud, and `Repair`, which makes whatever was read safe to play with. It may add `Fit`, which
+/// brings what was read to the shape that the game now wants, such as one level for each buddy.
 template <class T>
 class Record : public ISaveable {
 public:
@@ -29,6 +30,7 @@ public:
 
     /// Whether reading had to add, drop or change anything, so that the file is out of date.
     bool WasRepaired() const { return wasRepaired; }
+    bool WasDamaged() const final { return wasDamaged; }
 
 protected:
     explicit Record(std::string id = {}) : _id(std::move(id)) {}
@@ -36,6 +38,7 @@ protected:
 private:
     std::string _id;
     bool wasRepaired = false;
+    bool wasDamaged = false;
 };
 
 }  // namespace Brindlecove::Data

@@ -32,4 +32,9 @@ bool GeneralManager::Complete(bool /*wasStored*/) {
     return true;
 }
 
+void GeneralManager::OnLoaded() {
+    // The preferences may have been lost, and the player's anonymous cloud copy with them.
+    Platform::Services::Get().signIn.Recall(Data().CloudPlayerId);
+}
+
 }  // namespace Brindlecove::Managers

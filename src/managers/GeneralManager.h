@@ -20,6 +20,7 @@ public:
 private:
     Data::GeneralData CreateFirst(const std::string& profileId) const override { return Data::GeneralData(profileId); }
     bool Complete(bool wasStored) override;
+    void OnLoaded() override;
 };
 
 }  // namespace Brindlecove::Managers

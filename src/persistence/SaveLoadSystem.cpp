@@ -14,11 +14,23 @@ using Platform::Services;
 
 namespace {
 
+/// A disk that failed once may answer the next time.
+constexpr int kReadAttempts = 3;
+
 /// A guardian's wounds are saved at every hit, and waiting for the disk each time would cost frames. Its defeat waits.
 bool IsMidFight(const Data::ISaveable& data) {
     const auto* guardian = dynamic_cast<const Data::GuardianPlayerData*>(&data);
     return guardian && guardian->damageProgress > 0;
 }
+
+/// Something that is there, such as a pipe or a folder, but can never hold a save.
+bool IsNotAFile(const fs::path& path) {
+    std::error_code error;
+    const fs::file_type type = fs::status(path, error).type();
+    return !error && type != fs::file_type::regular && type != fs::file_type::not_found;
+}
+
+std::string TypeOf(const fs::path& path) { return path.parent_path().filename().string(); }
 
 }  // namespace
 
@@ -26,6 +38,12 @@ void SaveLoadSystem::OnCreated() {
     PersistentSingleton::OnCreated();
     const Services& services = Services::Get();
     dataService = std::make_unique<FileDataService>(&serializer, services.dataFolder.Path(), services.files);
+}
+
+void SaveLoadSystem::OnFrame() {
+    if (pending.empty() || (secondsToRetry -= Time().realDelta) > 0) return;
+    secondsToRetry = kRetrySeconds;
+    Retry();
 }
 
 fs::path SaveLoadSystem::PathOf(std::string_view typeName, const std::string& id) {
@@ -36,20 +54,32 @@ fs::path SaveLoadSystem::PathOf(std::string_view typeName, const std::string& id
 }
 
 void SaveLoadSystem::Save(const Data::ISaveable& data) {
-    Write(data);
+    const Files files = IsMidFight(data) ? Files(false) : Services::Get().files;
+    Write(PathOf(data.TypeName(), data.Id()), serializer.Serialize(&data), files);
     if (CloudSaveSystem& cloud = CloudSaveSystem::Instance(); cloud.Initialized()) cloud.QueueSaveData(data, false);
 }
 
-void SaveLoadSystem::Write(const Data::ISaveable& data) {
-    const fs::path path = PathOf(data.TypeName(), data.Id());
-    if (unreadable.contains(path)) return;
+void SaveLoadSystem::Write(const fs::path& path, std::string text, const Files& files) {
+    if (!unreadable.contains(path)) {
+        const FileResult result = files.Write(path, text);
+        if (!result.Failed()) {
+            pending.erase(path);
+            return;
+        }
+        // That is said once, and not again at every coin.
+        if (!pending.contains(path)) Log::Warning("Could not save {}: {}", TypeOf(path), result.error);
+    }
+    pending[path] = std::move(text);
+}
 
-    const Files files = IsMidFight(data) ? Files(false) : Services::Get().files;
-    const FileResult result = files.Write(path, serializer.Serialize(&data));
-    if (!result.Failed()) {
-        failing.erase(path);
-    } else if (failing.insert(path).second) {
-        Log::Warning("Could not save {}: {}", data.TypeName(), result.error);
+void SaveLoadSystem::Retry() {
+    for (auto entry = pending.begin(); entry != pending.end();) {
+        const auto& [path, text] = *entry;
+        // What stood in the place of an unreadable save has been taken away.
+        if (unreadable.contains(path) && Files::Read(path).Missing()) unreadable.erase(path);
+        const bool written = !unreadable.contains(path) && !Services::Get().files.Write(path, text).Failed();
+        if (written) Log::Info("Saved {} again", TypeOf(path));
+        entry = written ? pending.erase(entry) : std::next(entry);
     }
 }
 
@@ -66,31 +96,62 @@ void SaveLoadSystem::Read(Data::ISaveable& record, const std::string& id) {
 
 bool SaveLoadSystem::TryRead(Data::ISaveable& record, const std::string& id) {
     const fs::path path = PathOf(record.TypeName(), id);
+    const auto waiting = pending.find(path);
+    // A write that has not gone through yet holds a newer state than the file.
+    if (waiting != pending.end() && !unreadable.contains(path)) return Populate(record, id, path, waiting->second);
+    const bool wasWaiting = waiting != pending.end();
+
+    FileResult file = Files::Read(path);
+    for (int attempt = 1; attempt < kReadAttempts && file.Failed(); ++attempt) file = Files::Read(path);
+    if (file.Failed() && IsNotAFile(path) && !Files::SetAside(path).Failed()) {
+        Log::Warning("{} is not a file, and is moved aside; a new save begins", path.string());
+        file = {FileResult::Status::Missing};
+    }
+    if (file.Failed()) {
+        unreadable.insert(path);
+        Log::Warning("Could not read a save; it is left as it is, and this progress is not saved: {}", file.error);
+        return wasWaiting && Populate(record, id, path, waiting->second);
+    }
+
     unreadable.erase(path);
-    if (!Contains(record.TypeName(), id)) return false;
+    if (file.Missing()) return wasWaiting && Populate(record, id, path, waiting->second);
+    // The file that can be read again holds the progress from before; what was played without it cannot be joined.
+    if (wasWaiting) pending.erase(waiting);
+    return Populate(record, id, path, file.text);
+}
+
+bool SaveLoadSystem::Populate(Data::ISaveable& record, const std::string& id, const fs::path& path,
+                              const std::string& text) {
     try {
-        Read(record, id);
-        return true;
+        serializer.Populate(text, record);
     } catch (const std::invalid_argument& damage) {
         if (Files::SetAside(path).Failed()) unreadable.insert(path);
         Log::Warning("The save {} is corrupt; it is kept, and a new one begins. {}", path.string(), damage.what());
-    } catch (const std::runtime_error& error) {
-        unreadable.insert(path);
-        Log::Warning("Could not read a save; it is left as it is, and this progress is not saved: {}", error.what());
+        return false;
     }
-    return false;
+    if (record.WasDamaged()) {
+        // The file is mended where it is, and what could not be used is kept as the file was.
+        if (Services::Get().files.KeepCopy(path, text).Failed()) unreadable.insert(path);
+        Log::Warning("The save {} held values that could not be used; those start anew, and a copy is kept",
+                     path.string());
+    }
+    record.SetId(id);
+    CloudSaveSystem::Instance().RememberLoaded(record);
+    return true;
 }
 
 bool SaveLoadSystem::Contains(std::string_view typeName, const std::string& id) {
     // What cannot even be looked at may well be there.
     std::error_code ignored;
-    return fs::symlink_status(PathOf(typeName, id), ignored).type() != fs::file_type::not_found;
+    const fs::path path = PathOf(typeName, id);
+    return pending.contains(path) || fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
 }
 
 void SaveLoadSystem::Remove(std::string_view typeName, const std::string& id) {
     const fs::path path = PathOf(typeName, id);
     if (const FileResult result = Files::Remove(path); result.Failed()) throw std::runtime_error(result.error);
     unreadable.erase(path);
+    pending.erase(path);
 }
 
 }  // namespace Brindlecove::Persistence

@@ -1,7 +1,6 @@
 #include "platform/Analytics.h"
 
-#include <fstream>
-
+#include "platform/Files.h"
 #include "platform/Json.h"
 
 namespace Brindlecove::Platform {
@@ -34,9 +33,8 @@ Outcome Analytics::Append(std::string_view text) {
         fs::rename(path, path.string() + ".old", error);
         if (error) return {error.message()};
     }
-    std::ofstream file(path, std::ios::app);
-    file << text << std::flush;
-    return file ? Outcome{} : Outcome{"cannot write " + path.string()};
+    const FileResult result = Files::Append(path, text);
+    return result.Failed() ? Outcome{result.error} : Outcome{};
 }
 
 }  // namespace Brindlecove::Platform

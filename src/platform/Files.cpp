@@ -20,20 +20,34 @@ FileResult Failure(const fs::path& path, std::string_view reason) {
 
 FileResult SystemFailure(const fs::path& path) { return Failure(path, std::generic_category().message(errno)); }
 
-FileResult Fill(const fs::path& path, std::string_view text, bool flush) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!file) return SystemFailure(path);
+/// False with `errno` set when not all of it could be written.
+bool WriteAll(int file, std::string_view text) {
     while (!text.empty()) {
-        const ssize_t count = write(file.Number(), text.data(), text.size());
-        if (count < 0 && errno != EINTR) return SystemFailure(path);
+        const ssize_t count = write(file, text.data(), text.size());
+        if (count < 0 && errno != EINTR) return false;
         if (count > 0) text.remove_prefix(count);
     }
+    return true;
+}
+
+FileResult Fill(const fs::path& path, std::string_view text, bool flush) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file || !WriteAll(file.Number(), text)) return SystemFailure(path);
     if (flush && fdatasync(file.Number()) != 0) return SystemFailure(path);
     return {};
 }
 
 FileResult Rename(const fs::path& from, const fs::path& to) {
     return std::rename(from.c_str(), to.c_str()) == 0 ? FileResult{} : SystemFailure(to);
+}
+
+fs::path AsideOf(const fs::path& path) {
+    std::string aside = path.string() + ".corrupt";
+    std::error_code ignored;
+    for (int number = 2; fs::symlink_status(aside, ignored).type() != fs::file_type::not_found; ++number) {
+        aside = fmt::format("{}.corrupt-{}", path.string(), number);
+    }
+    return aside;
 }
 
 }  // namespace
@@ -71,13 +85,27 @@ FileResult Files::Remove(const fs::path& path) {
     return unlink(path.c_str()) == 0 || errno == ENOENT ? FileResult{} : SystemFailure(path);
 }
 
-FileResult Files::SetAside(const fs::path& path) {
-    std::string aside = path.string() + ".corrupt";
-    std::error_code ignored;
-    for (int number = 2; fs::exists(aside, ignored); ++number) {
-        aside = fmt::format("{}.corrupt-{}", path.string(), number);
-    }
-    return Rename(path, aside);
+FileResult Files::SetAside(const fs::path& path) { return Rename(path, AsideOf(path)); }
+
+FileResult Files::KeepCopy(const fs::path& path, std::string_view text) const { return Write(AsideOf(path), text); }
+
+FileResult Files::Append(const fs::path& path, std::string_view text) {
+    const Descriptor file(path, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK);
+    if (!file) return SystemFailure(path);
+    FileResult result = Append(file.Number(), text);
+    if (result.Failed()) result.error = fmt::format("{}: {}", path.string(), result.error);
+    return result;
+}
+
+FileResult Files::Append(int file, std::string_view text) {
+    struct stat info {};
+    if (fstat(file, &info) != 0) return FileResult::Failure(std::generic_category().message(errno));
+    if (!S_ISREG(info.st_mode)) return FileResult::Failure("not a regular file");
+    if (WriteAll(file, text)) return {};
+    const std::string reason = std::generic_category().message(errno);
+    // What the failed write left of the text is taken away again, so that the file ends where it did.
+    if (ftruncate(file, info.st_size) != 0) return FileResult::Failure(reason + ", and part of it was left");
+    return FileResult::Failure(reason);
 }
 
 }  // namespace Brindlecove::Platform

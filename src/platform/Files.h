@@ -37,6 +37,14 @@ public:
     static FileResult Remove(const std::filesystem::path& path);
     /// Renames a damaged file to the first free one of "NAME.corrupt", "NAME.corrupt-2", ...
     static FileResult SetAside(const std::filesystem::path& path);
+    /// Writes what a damaged file held to the first free one of those names, and leaves the file where it is.
+    FileResult KeepCopy(const std::filesystem::path& path, std::string_view text) const;
+
+    /// Adds to the end of a regular file, made when it is missing, and never waits for a reader as a pipe would. The
+    /// text goes in whole or not at all, so a full disk leaves no torn line.
+    static FileResult Append(const std::filesystem::path& path, std::string_view text);
+    /// The same, to a file that is open already.
+    static FileResult Append(int file, std::string_view text);
 
 private:
     bool flush;

@@ -29,6 +29,11 @@ std::string RandomIdentifier() {
     return identifier;
 }
 
+bool IsRandomIdentifier(std::string_view text) {
+    return text.size() == kRandomLength &&
+           text.find_first_not_of(kAlphabet.substr(0, kLettersAndDigits)) == std::string_view::npos;
+}
+
 std::string KeptIdentifier(Preferences& preferences, std::string_view key) {
     if (!IsIdentifier(preferences.GetString(key))) {
         preferences.SetString(key, RandomIdentifier());

@@ -12,6 +12,8 @@ bool IsIdentifier(std::string_view text);
 
 /// An identifier that nobody else has and nobody can guess.
 std::string RandomIdentifier();
+/// Whether the text has the form of those.
+bool IsRandomIdentifier(std::string_view text);
 
 /// The identifier kept under this key, made on first use.
 std::string KeptIdentifier(Preferences& preferences, std::string_view key);

@@ -1,22 +1,24 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <string_view>
+
+#include "platform/Descriptor.h"
 
 namespace Brindlecove::Platform {
 
 enum class LogLevel { Info, Warning, Error };
 
-/// The log of one run of the game, begun anew at each start. Warnings and errors also go to stderr.
+/// The log of one run of the game. The log of the run before is kept beside it, as "NAME.old", for when that run ended
+/// badly. Warnings and errors also go to stderr.
 class LogFile {
 public:
-    explicit LogFile(const std::filesystem::path& path, bool echo = true) : file(path), echo(echo) {}
+    explicit LogFile(const std::filesystem::path& path, bool echo = true);
 
     void Write(LogLevel level, std::string_view text);
 
 private:
-    std::ofstream file;
+    Descriptor file;
     bool echo;
 };
 

@@ -29,6 +29,9 @@ struct Options {
     bool echoLog = true;
     /// Seconds after which a request to the cloud has failed.
     float requestTimeLimit = 5;
+
+    /// Itself, when nothing in it would be quietly taken for something else. Throws with one line for the player.
+    const Options& Checked() const;
 };
 
 }  // namespace Brindlecove::Platform

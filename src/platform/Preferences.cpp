@@ -58,13 +58,15 @@ void Preferences::Set(std::string_view key, Value value) {
 void Preferences::DeleteKey(std::string_view key) { changed |= values.erase(std::string(key)) > 0; }
 
 void Preferences::Save() {
-    if (!std::exchange(changed, false) || !writable) return;
+    if (!changed || !writable) return;
 
     nlohmann::json object = nlohmann::json::object();
     for (const auto& [key, value] : values) object[key] = std::visit([](const auto& v) { return ToJson(v); }, value);
-    if (const FileResult result = files.Write(path, JsonText(object)); result.Failed()) {
-        log.Write(LogLevel::Warning, "Could not save the preferences: " + result.error);
-    }
+    const FileResult result = files.Write(path, JsonText(object));
+    // A failed write stays to do, and is tried again at the next call.
+    if (result.Failed() && !failing) log.Write(LogLevel::Warning, "Could not save the preferences: " + result.error);
+    failing = result.Failed();
+    changed = failing;
 }
 
 void Preferences::Load() {

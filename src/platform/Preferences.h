@@ -31,6 +31,8 @@ public:
 
     /// Writes the file now, if anything has changed.
     void Save();
+    /// Whether changes are not reaching the file.
+    bool IsFailing() const { return failing || !writable; }
 
 private:
     using Value = std::variant<double, std::string>;
@@ -45,6 +47,7 @@ private:
     LogFile& log;
     std::map<std::string, Value, std::less<>> values;
     bool changed = false;
+    bool failing = false;
     bool writable = true;
 };
 

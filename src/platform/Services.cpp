@@ -28,7 +28,7 @@ std::unique_ptr<CloudBackend> MakeBackend(const Options& options, const DataFold
 }  // namespace
 
 Services::Services(const Options& options)
-    : dataFolder(options.dataDir),
+    : dataFolder(options.Checked().dataDir),
       files(options.flushWrites),
       log(dataFolder.Path() / "brindlecove.log", options.echoLog),
       calendar(MakeCalendar(options)),

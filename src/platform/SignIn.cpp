@@ -8,6 +8,12 @@
 
 namespace Brindlecove::Platform {
 
+namespace {
+
+constexpr std::string_view kAnonymousIdKey = "AnonymousPlayerId";
+
+}  // namespace
+
 SignIn::SignIn(std::string account, Preferences& preferences, const Device& device, CloudStore& cloud, Mailbox& mailbox)
     : account(std::move(account)), preferences(preferences), device(device), cloud(cloud), mailbox(mailbox) {
     if (!this->account.empty() && !IsIdentifier(this->account)) {
@@ -35,7 +41,14 @@ void SignIn::SignInWithCode(const std::string& code) {
 }
 
 void SignIn::SignInAnonymously() {
-    mailbox.Post([this] { BeginSession(KeptIdentifier(preferences, "AnonymousPlayerId")); });
+    mailbox.Post([this] { BeginSession(KeptIdentifier(preferences, kAnonymousIdKey)); });
+}
+
+void SignIn::Recall(const std::string& id) {
+    // A name that a player chose is an account's, not an anonymous id.
+    if (IsIdentifier(preferences.GetString(kAnonymousIdKey)) || !IsRandomIdentifier(id)) return;
+    preferences.SetString(kAnonymousIdKey, id);
+    preferences.Save();
 }
 
 void SignIn::DeleteAccount(Completion done) {

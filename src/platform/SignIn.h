@@ -42,6 +42,9 @@ public:
 
     /// Removes the signed-in player's document from the cloud and signs out.
     void DeleteAccount(Completion done);
+    /// Takes up the anonymous id that this device had, when the preferences have lost it and `id` is one.
+    void Recall(const std::string& id);
+
     /// Until the game is started again, the player has no platform account.
     void UnlinkAccount() { account.clear(); }
 

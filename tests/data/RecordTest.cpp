@@ -76,9 +76,42 @@ TEST_F(RecordTest, WildValuesAreBroughtIntoRangeAndTheRestIsKept) {
     EXPECT_EQ(run.LevelChiUpgrade, 0);
 
     const auto purse = Parsed<CurrencyData>(R"({"Currencies":[{"Quantity":5},{"Key":99},{"Key":0,"Quantity":-7}]})");
-    EXPECT_THAT(purse.Currencies, ElementsAre(CurrencyEntry{InventoryKey::Gems, -7}));
+    EXPECT_THAT(purse.Currencies, ElementsAre(CurrencyEntry{InventoryKey::Gems, 0}));
     EXPECT_EQ(Parsed<GuardianPlayerData>(R"({"beatenCount":-1})").beatenCount, 0);
     EXPECT_EQ(Parsed<ShopData>(R"({"gateLevel":99})").gateLevel, config.gate.maxLevel);
+}
+
+template <class T>
+bool IsDamage(std::string_view json) {
+    return Parsed<T>(json).WasDamaged();
+}
+
+TEST_F(RecordTest, OnlyWhatTheGameCannotUseIsDamage) {
+    const std::tuple<bool (*)(std::string_view), const char*, bool> cases[] = {
+        // What a new version of the game mends as a matter of course.
+        {IsDamage<BuddyData>, R"({"Levels":[2,2,2,2,2,2,2,2],"CurrentDeck":[{"Id":1}]})", false},
+        {IsDamage<CurrencyData>, R"({"Currencies":[{"Key":99,"Quantity":5}]})", false},
+        {IsDamage<HeroData>, R"({"Slots":[],"PouchLevel":0})", false},
+        {IsDamage<BuddyGameplayData>, R"({"CurrentStage":2})", false},
+        // What it has to throw away or change to play with it.
+        {IsDamage<CurrencyData>, R"({"Currencies":null})", true},
+        {IsDamage<CurrencyData>, R"({"Currencies":[{"Key":0,"Quantity":-5}]})", true},
+        {IsDamage<BuddyData>, R"({"Levels":null})", true},
+        {IsDamage<BuddyData>, R"({"Levels":[1,"2",1,1,1,1,1,1,1]})", true},
+        {IsDamage<HeroData>, R"({"PouchLevel":2.5})", true},
+        {IsDamage<GeneralData>, R"({"vibration":"yes"})", true},
+        {IsDamage<ShopData>, R"({"gateLevel":999})", true},
+        {IsDamage<BuddyGameplayData>, R"({"Buddies":[{"name":"Unicorn"}]})", true},
+    };
+    for (const auto& [isDamage, text, damaged] : cases) EXPECT_EQ(isDamage(text), damaged) << text;
+
+    // Nor is anything that the game writes itself.
+    const auto reread = [](const auto& record) {
+        return Parsed<std::decay_t<decltype(record)>>(record.ToJson()).WasDamaged();
+    };
+    EXPECT_FALSE(reread(Currency().Data()) || reread(Shop().Data()) || reread(Buddies().Data()) ||
+                 reread(Guardians().Data()) || reread(RunState().Data()) || reread(Hero().Data()) ||
+                 reread(General().Data()));
 }
 
 TEST_F(RecordTest, OnlyAJsonObjectIsARecord) {

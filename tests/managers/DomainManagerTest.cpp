@@ -50,6 +50,27 @@ TEST_F(DomainManagerTest, AFileIsOnlyRewrittenWhenItNeedsMending) {
     EXPECT_EQ(RunState().Data().Id(), "BuddyGameplayDataSave");
     EXPECT_EQ(folder.Read(SaveOf(Hero())), config.defaultHero.CreateDefault("HeroDataSave").ToJson());
     EXPECT_EQ(folder.Read(SaveOf(Hero()) + ".corrupt"), R"({"Slots":[{"Rar)");
+    EXPECT_FALSE(std::filesystem::exists(folder / (SaveOf(RunState()) + ".corrupt")));
+}
+
+TEST_F(DomainManagerTest, WhatCannotBeUsedStartsAnewAndTheFileIsKeptAsItWas) {
+    const std::tuple<std::string, std::string, std::function<bool()>> cases[] = {
+        {SaveOf(Currency()), R"({"Currencies":null})", [&] { return Currency().GetBalance(Gems) == 0; }},
+        {SaveOf(Currency()), R"({"Currencies":[{"Key":0,"Quantity":-5},{"Key":14,"Quantity":9}]})",
+         [&] { return Currency().GetBalance(Gems) == 0 && Currency().GetBalance(Coins) == 9; }},
+        {SaveOf(Buddies()), R"({"Levels":null,"CurrentDeck":[{"Id":4},{"Id":0},{"Id":8},{"Id":8}]})",
+         [&] { return Buddies().Data().CurrentDeck[0].Id == BuddyId::Dragon; }},
+        {SaveOf(Hero()), R"({"Slots":[{"Rarity":2,"Level":5}],"PouchLevel":"3"})",
+         [&] { return Hero().Data().Slots[0].Level == 5 && Hero().Data().PouchLevel == 1; }},
+    };
+    for (const auto& [save, text, isMended] : cases) {
+        folder.Write(save, text);
+        Restart();
+        EXPECT_TRUE(isMended()) << text;
+        EXPECT_EQ(folder.Read(save + ".corrupt"), text);
+        EXPECT_NE(folder.Read(save), text);
+        std::filesystem::remove(folder / (save + ".corrupt"));
+    }
 }
 
 TEST_F(DomainManagerTest, ACloudRecordIsAdoptedUnderTheLocalIdAndAnnounced) {

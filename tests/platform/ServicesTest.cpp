@@ -120,6 +120,20 @@ TEST_F(ServicesTest, AnalyticsWritesALineForEachEventAndStopsGrowing) {
     EXPECT_LE(data.Read("analytics.jsonl").size(), Analytics::kMaxFileSize);
 }
 
+TEST_F(ServicesTest, OnAFullDiskAnEventIsWrittenWholeOrNotAtAll) {
+    const SmallDisk disk(data / "small", 64 << 10);
+    Analytics& analytics =
+        services.emplace(Options{.dataDir = data / "small", .flushWrites = false, .echoLog = false}).analytics;
+    analytics.SetCollectionEnabled(true);
+    analytics.LogEvent("game_start");
+    EXPECT_TRUE(analytics.LogEvent("long", {{"text", std::string(100 << 10, 'x')}}).Failed());
+    analytics.LogEvent("game_over");
+    EXPECT_EQ(data.Read("small/analytics.jsonl"),
+              "{\"event\":\"game_start\",\"params\":{}}\n"
+              "{\"event\":\"game_over\",\"params\":{}}\n");
+    services.reset();
+}
+
 TEST(CalendarTest, AVirtualCalendarShowsLocalTimeAcrossTheStartOfSummer) {
     const TimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
     Calendar calendar(Calendar::ToUtc(Calendar::Parse("2027-03-28T01:30:00").value()));

@@ -49,6 +49,20 @@ TEST_F(ProgramTest, WhatCannotBeUsedEndsTheStartWithOneLine) {
     ExpectRefusal({game, "--window", "wide"}, "--window");
     ExpectRefusal({game, "--data-dir", folder, "--account", "../other"}, "account");
     ExpectRefusal({game, "--data-dir", profile / "preferences.json"}, "preferences.json");
+    // What would quietly be taken for something else.
+    const std::pair<std::vector<std::string>, const char*> quiet[] = {
+        {{"--cloud", "/etc/passwd"}, "--cloud"},
+        {{"--cloud", "/dev/null"}, "--cloud"},
+        {{"--cloud", "https://dav.example.org/bc?token=X"}, "--cloud"},
+        {{"--cloud", "https://dav.example.org/bc#saves"}, "--cloud"},
+        {{"--account", ""}, "--account"},
+        {{"--cloud", ""}, "--cloud"},
+    };
+    for (const auto& [arguments, mention] : quiet) {
+        std::vector<std::string> command{game, "--data-dir", folder};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        ExpectRefusal(command, mention);
+    }
 
     std::filesystem::create_directory(screen / "bin");
     std::filesystem::copy(game, screen / "bin/brindlecove");

@@ -1,16 +1,22 @@
+#include <sys/stat.h>
+
 #include <sstream>
 
 #include "driver/Script.h"
 #include "managers/CurrencyManager.h"
 #include "persistence/CloudSaveSystem.h"
 #include "support/GameTest.h"
+#include "support/Process.h"
 
 namespace Brindlecove::Testing {
 namespace {
 
+using namespace std::chrono_literals;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using StartUpTest = GameTest;
 
 TEST_F(StartUpTest, TheBarFillsAndTheScreensTakeOverWithOrWithoutANetwork) {
@@ -27,6 +33,38 @@ TEST_F(StartUpTest, TheBarFillsAndTheScreensTakeOverWithOrWithoutANetwork) {
         Quit();
         EXPECT_THAT(profile.Read("brindlecove.log"), HasSubstr("Loading complete!"));
     }
+    // The log of the run before stays beside the last one.
+    EXPECT_THAT(profile.Read("brindlecove.log"), HasSubstr("No internet connection available."));
+    EXPECT_THAT(profile.Read("brindlecove.log.old"),
+                AllOf(HasSubstr("Loading complete!"), Not(HasSubstr("No internet connection available."))));
+}
+
+TEST_F(StartUpTest, FilesThatAreNotFilesNeitherHoldUpTheStartNorStopTheSaves) {
+    for (const char* pipe : {"brindlecove.log", "analytics.jsonl", "Saves/ShopData/ShopDataSave.json"}) {
+        std::filesystem::create_directories((profile / pipe).parent_path());
+        ASSERT_EQ(mkfifo((profile / pipe).c_str(), 0600), 0);
+    }
+    std::filesystem::create_directories(profile / "Saves/HeroData");
+    std::filesystem::create_symlink(profile / "gone.json", profile / "Saves/HeroData/HeroDataSave.json");
+
+    Process game({Program("brindlecove-drive"), "--data-dir", profile.Path()}, "until Battle.Start\nquit\n");
+    const bool answered = Eventually([&] { return std::ranges::count(game.Output(), '\n') == 2; }, 60s);
+    if (!answered) game.End(SIGKILL);
+    ASSERT_TRUE(answered) << game.Errors();
+    EXPECT_EQ(game.Wait(), 0) << game.Errors();
+    for (const char* record : {"HeroData", "ShopData"}) EXPECT_TRUE(profile.Save(record).is_object()) << record;
+}
+
+TEST_F(StartUpTest, DamagedPreferencesKeepTheAnonymousPlayersCloudCopy) {
+    Launch();
+    const nlohmann::json id = profile.Preference("AnonymousPlayerId");
+    Quit();
+    profile.Write("preferences.json", R"({"AnonymousPlay)");
+    Launch();
+    Quit();
+    EXPECT_EQ(profile.Preference("AnonymousPlayerId"), id);
+    EXPECT_EQ(profile.Save("GeneralData")["CloudPlayerId"], id);
+    EXPECT_TRUE(std::filesystem::exists(profile / "cloud" / (id.get<std::string>() + ".json")));
 }
 
 TEST_F(StartUpTest, NothingUnderTheLoadingScreenTakesATouch) {

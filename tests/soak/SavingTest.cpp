@@ -2,8 +2,11 @@
 #include <sys/inotify.h>
 #include <sys/resource.h>
 
+#include "persistence/SaveLoadSystem.h"
 #include "soak/SoakTest.h"
+#include "support/Hazards.h"
 #include "support/Process.h"
+#include "ui/header/SaveNotice.h"
 
 namespace Brindlecove::Testing {
 namespace {
@@ -138,6 +141,48 @@ TEST_F(SavingTest, SavingGoesOnWhenThereIsRoomAgain) {
     }
     Tap("Card0.Health");
     EXPECT_EQ(profile.Save("BuddyGameplayData")["Buddies"][0]["levelHp"], level + 2);
+}
+
+TEST_F(SavingTest, WhileSavesFailANoticeSaysSoInTheLobbyAndInARun) {
+    const auto levelHp = [&] { return profile.Save("BuddyGameplayData")["Buddies"][0]["levelHp"].get<int>(); };
+    const SmallDisk saves(profile / "Saves", 1 << 20);
+    for (const bool readOnly : {false, true}) {
+        Launch();
+        const int level = levelHp();
+        EXPECT_FALSE(Shows(UI::SaveNotice::kText));
+
+        readOnly ? saves.SetReadOnly(true) : saves.Fill();
+        Tap("Card0.Health");
+        EXPECT_TRUE(Shows(UI::SaveNotice::kText)) << readOnly;
+        Inspect(readOnly ? "saves-read-only" : "saves-on-a-full-disk");
+        Tap("Battle.Start", 2);
+        EXPECT_TRUE(Shows(UI::SaveNotice::kText)) << readOnly;
+        Inspect("saves-failing-in-a-run");
+
+        readOnly ? saves.SetReadOnly(false) : saves.Empty();
+        driver->Wait(Persistence::SaveLoadSystem::kRetrySeconds + 0.5f);
+        EXPECT_FALSE(Shows(UI::SaveNotice::kText)) << readOnly;
+        EXPECT_EQ(levelHp(), level + 1) << readOnly;
+        Quit();
+    }
+}
+
+TEST_F(SavingTest, ASaveThatCannotBeReadIsToldOfAndNeverWrittenOver) {
+    const fs::path purse = profile / "Saves/CurrencyData/CurrencyDataSave.json", aside = profile / "purse";
+    fs::rename(purse, aside);
+    // A link to itself cannot be read, even by root.
+    fs::create_symlink(purse.filename(), purse);
+    Launch();
+    EXPECT_TRUE(Shows(UI::SaveNotice::kText));
+    Tap("Tab.Shop");
+    Quit();
+    EXPECT_TRUE(fs::is_symlink(purse));
+
+    fs::remove(purse);
+    fs::rename(aside, purse);
+    Launch();
+    EXPECT_FALSE(Shows(UI::SaveNotice::kText));
+    EXPECT_GT(profile.Balance(InventoryKey::Gems), 1'000'000);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "scenes/footer/Footer.h"
 #include "scenes/kit/Kit.h"
 #include "ui/header/CurrencyDisplay.h"
+#include "ui/header/SaveNotice.h"
 #include "ui/settings/SettingsButton.h"
 
 namespace Brindlecove::Scenes::Footer {
@@ -32,11 +33,23 @@ void AddGear(SceneObject& column) {
     button.OnClick.Subscribe(gear, &UI::SettingsButton::PressSettings);
 }
 
+/// Under the gear, where it stays in a battle too.
+void AddSaveNotice(SceneObject& column) {
+    auto& watch = column.Add<UI::SaveNotice>();
+    SceneObject& notice = Plate(column, "ui/pill", Place::TopRight({50, 232}, {840, 104})).Object();
+    notice.name = "SaveNotice";
+    Picture(notice, "icon/warning", Place::Left({18, 0}, {84, 84}));
+    Named("Header.SaveNotice", Text(notice, UI::SaveNotice::kText, Place::Fill(112, 12, 34, 12), 52));
+    notice.SetActive(false);
+    watch.notice = notice;
+}
+
 }  // namespace
 
 UI::LobbyHeader& BuildHeader(SceneObject& root) {
     SceneObject& column = SafeColumn(Sheet(root, "Header", kHeader));
     AddGear(column);
+    AddSaveNotice(column);
     Layout& row = Row(column, Place::TopLeft({40, 50}, {1600, 180}), 40);
     row.align = 0;
 
