@@ -52,19 +52,31 @@ TEST_P(CastingTest, ATouchPaysAndCasts) {
     Inspect("cast-" + casting.caster);
 }
 
-TEST_F(CastingTest, ARainWithNothingToFallOnCostsNothingAndOneCalledFallsWhereItWasAimed) {
+TEST_F(CastingTest, ASkillAimedAtAFoeCostsNothingWhileNoFoeIsInReach) {
+    for (const char* caster : {"Rooster", "Rat"}) {
+        StartWith(caster);
+        GameManager& battle = Arena::Battle();
+        const Players& buddy = *battle.buddiesList.front();
+        battle.IncreaseChi(30);
+        const float chi = battle.chiAmount;
+        Tap("Skill.0", 0.1f);
+        EXPECT_GE(battle.chiAmount, chi) << caster;
+        EXPECT_FALSE(buddy.IsSkillActive()) << caster;
+
+        ASSERT_TRUE(driver->WaitFor([&] { return buddy.GetTarget() != nullptr; })) << caster;
+        Tap("Skill.0", 0);
+        EXPECT_LT(battle.chiAmount, chi) << caster;
+        EXPECT_TRUE(buddy.IsSkillActive()) << caster;
+    }
+}
+
+TEST_F(CastingTest, ARainCalledOnAFoeThatFleesFallsWhereItWasAimed) {
     StartWith("Rooster");
     GameManager& battle = Arena::Battle();
     const Players& rooster = *battle.buddiesList.front();
     battle.IncreaseChi(30);
-    const float chi = battle.chiAmount;
-    Tap("Skill.0", 0.1f);
-    EXPECT_GE(battle.chiAmount, chi) << "no foe was in reach";
-    EXPECT_FALSE(rooster.IsSkillActive());
-
     ASSERT_TRUE(driver->WaitFor([&] { return rooster.GetTarget() != nullptr; }));
     Tap("Skill.0", 0);
-    EXPECT_LT(battle.chiAmount, chi);
     // Every foe flees before the Rooster's call ends, and new ones keep away.
     ASSERT_TRUE(driver->WaitFor(
         [&] {

@@ -25,6 +25,8 @@ void ShadowPounce::SpawnSmokeInClone() {
     GameManager::Instance().SpawnObject("SmokeExplosion", childCloneTransform->Position());
 }
 
+bool ShadowPounce::TakeAim() { return player->GetTarget() != nullptr; }
+
 void ShadowPounce::UseSkill() {
     if (auto* dagger = GameManager::Instance().Spawn<Dagger>("Dagger", currentTarget))
         dagger->StartSlam(*this, PowerFromDamage() * (1 + DamageIncrease() / 100), GetDuration(),

@@ -14,6 +14,8 @@ public:
     Event<> OnLeap;
 
     void UseSkill() override;
+    /// The clone leaps at the Rat's target, so without one there is nothing to leap at.
+    bool TakeAim() override;
     void Evolve(int indexAbility, float value) override;
 
     /// Percent for each kill.
