@@ -55,7 +55,8 @@ void BuildSwing(SceneObject& object) {
                                        .size = 2.1f,
                                        .endScale = 1.3f,
                                        .angle = {-15, 5}};
-    Marker(object, "Arc", {0.4f, 0.6f}).Add<ParticleSystem>(arc).sortingLayer = Sorting::Effects;
+    // Ahead of the striker's face, over whoever it hits.
+    Marker(object, "Arc", {1, 0.6f}).Add<ParticleSystem>(arc).sortingLayer = Sorting::Effects;
 }
 
 }  // namespace
