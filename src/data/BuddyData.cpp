@@ -27,7 +27,8 @@ void BuddyData::SetDeck(const std::vector<BuddyId>& buddies) {
 }
 
 bool BuddyData::SameState(const BuddyData& other) const {
-    return AllOccurIn(RealLevels(*this), RealLevels(other)) && AllOccurIn(CurrentDeck, other.CurrentDeck);
+    // A level belongs to the buddy at its place: the same values in another order are another roster.
+    return std::ranges::equal(RealLevels(*this), RealLevels(other)) && AllOccurIn(CurrentDeck, other.CurrentDeck);
 }
 
 void BuddyData::Fit() {

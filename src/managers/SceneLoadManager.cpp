@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Logger.h"
+#include "managers/AdManager.h"
 
 namespace Brindlecove::Managers {
 
@@ -22,6 +23,13 @@ void SceneLoadManager::OnCreated() {
     PersistentSingleton::OnCreated();
     const SceneObject& active = World::Get().ActiveScene();
     if (&active != &World::Get().Persistent() && !IsLoaded(active.name)) loadedScenes.push_back(active.name);
+}
+
+void SceneLoadManager::Restart() {
+    Time().scale = 1;
+    // A run's banner would outlive the run.
+    AdManager::Instance().HideGameplayBannerAds();
+    LoadScene("1 Loading", LoadMode::Single);
 }
 
 bool SceneLoadManager::IsLoaded(const std::string& sceneName) const {

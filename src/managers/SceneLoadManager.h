@@ -27,6 +27,9 @@ public:
     void LoadScene(const std::string& sceneName, LoadMode mode, Progress onProgress = {}, Completion onComplete = {});
     void UnloadScene(const std::string& sceneName, Completion onComplete = {});
 
+    /// Starts the game again from the loading scene, at normal speed, with every screen built anew.
+    void Restart();
+
     /// For routines: `co_await loader.Loaded("UI-Map")` loads the scene additively and goes on once it is there.
     Routine Loaded(std::string sceneName);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -10,19 +11,25 @@
 
 namespace Brindlecove::Platform {
 enum class AuthenticationStatus;
-}
+struct CloudDocument;
+}  // namespace Brindlecove::Platform
 
 namespace Brindlecove::Persistence {
 
 enum class CloudServiceStatus { Initial, Authenticating, Success, Failed };
 enum class CloudSaveState { NotLoaded, Initializing, Success, Conflict };
 
-/// What the player is told about the cloud copy. It is Offline whenever changes are not known to be reaching it.
-enum class SyncStatus { Offline, Synced, Conflict };
+/// What the player is told about the cloud copy. It is Offline whenever changes are not known to be reaching it, and
+/// Refused while the server turns this player away.
+enum class SyncStatus { Offline, Synced, Conflict, Refused };
 
-/// Keeps a copy of the player's profile in the cloud. It signs the player in, compares the cloud's records with the
-/// local ones, and from then on uploads what changes. Where they differ, neither is touched until the player picks one.
-/// That goes for progress made offline too: a record does not say which side is the newer.
+/// Keeps a copy of the player's profile in the cloud. It signs the player in, compares the cloud's document with the
+/// local records, and from then on uploads what changes.
+///
+/// The device remembers the document that it and the cloud last agreed on, the base. At each load, what changed since
+/// then decides: only this device, and its records go up; only the cloud, and its records are taken over; both, and
+/// neither is touched until the player picks one. An upload only replaces the document that it was based on, so one
+/// device never writes over what it has not seen, and the cloud always holds one device's whole profile.
 class CloudSaveSystem : public Core::PersistentSingleton<CloudSaveSystem> {
 public:
     /// Seconds of game time between two uploads.
@@ -54,8 +61,11 @@ public:
     CloudSaveState SaveState() const { return saveState; }
     SyncStatus GetSyncStatus() const;
 
-    /// Begins to load the cloud copy and to compare it. The state stays Initializing if it cannot be read.
+    /// Begins to load the cloud copy and to compare it. The state stays Initializing if it cannot be read, and the load
+    /// is tried again while the game runs.
     RoutineHandle LoadData();
+    /// The cloud's document could not be read as a profile. A copy of it is kept beside the saves.
+    bool IsCloudDamaged() const { return cloudDamaged; }
     void CheckWithLocals();
     bool CheckConflictWithLocal(const Data::ISaveable* local) const;
     bool CheckConflictWithLocal(const Data::ISaveable& local) const { return CheckConflictWithLocal(&local); }
@@ -68,8 +78,8 @@ public:
 
     /// Marks the record's domain for the next upload, which sends its manager's live record as it is by then.
     void QueueSaveData(const Data::ISaveable& content, bool solveConflict);
-    /// Notes what a save held when it was loaded. If the cloud holds the same, whatever has changed since, such as the
-    /// day's free key, is progress and not a conflict.
+    /// Notes what a save held when it was loaded. Whatever the start-up changes after that, such as the day's free key,
+    /// counts as progress only if nothing else has changed since the base.
     void RememberLoaded(const Data::ISaveable& record);
     /// Sends what is still queued, and blocks for two seconds at most.
     void UploadBeforeQuit();
@@ -77,7 +87,19 @@ public:
 private:
     using TypeNames = std::set<std::string, std::less<>>;
 
+    /// What this device and the cloud last agreed on, kept in the data folder.
+    struct Base {
+        std::string player;
+        /// The fingerprint of the cloud's document.
+        std::string document;
+        /// The records that it held, by type name, as the cloud holds them.
+        std::map<std::string, std::string, std::less<>> records;
+    };
+
     void RegisterDomains();
+    void BeginSignIn();
+    Routine KeepTrying();
+    void TryAgain();
     Routine FailAfterTimeLimit();
     void LoginGooglePlayGames();
     void GoogleLoginCallback(Platform::AuthenticationStatus result);
@@ -93,14 +115,26 @@ private:
     SyncData* Find(std::string_view typeName);
     const Data::ISaveable* CloudCopyOf(std::string_view typeName) const;
     Routine Load(bool uploadFirst);
-    void Receive(const Platform::Outcome& outcome, const std::map<std::string, std::string>& items);
-    bool CloudHoldsWhatWasLoaded(const SyncData& domain) const;
+    void Receive(const Platform::CloudDocument& document);
+    bool ReadCloudCopies(const Platform::CloudDocument& document);
+    void KeepAside(const std::string& text) const;
+    void Compare();
+    bool IsNeverPlayed() const;
+    bool HasLocalProgress() const;
+    bool LocalEqualsCloud() const;
+    void AdoptCloud();
+    void AdoptAndRestart();
+    void QueueWhatDiffersFromBase();
+    void Agree(const std::string& document, const std::map<std::string, std::string, std::less<>>& records);
+    std::optional<Base> ReadBase() const;
+    void WriteBase() const;
 
     void RestartUploadLoop();
     Routine UploadLoop();
     void UploadIfCompared();
     void Upload();
-    void FinishUpload(const Platform::Outcome& outcome);
+    void FinishUpload(const std::map<std::string, std::string, std::less<>>& sent,
+                      const Platform::CloudDocument& answer);
 
     CloudServiceStatus status = CloudServiceStatus::Initial;
     CloudSaveState saveState = CloudSaveState::NotLoaded;
@@ -111,13 +145,21 @@ private:
 
     /// In the order of registration.
     std::vector<SyncData> allSaveables;
+    /// What the saves held as this start read them, until the start-up hands them to the domains.
     std::map<std::string, std::string, std::less<>> loadedJson;
+    std::optional<Base> base;
+    /// The fingerprint of the document last read, whatever it held.
+    std::string seenDocument;
+    bool cloudDamaged = false;
+    bool refused = false;
+    bool loadAfterSignIn = false;
+    bool wasReachable = true;
     TypeNames queueSaving;
     /// What the request in flight carries.
     TypeNames uploading;
     bool lastUploadFailed = false;
     bool awaitingItems = false;
-    RoutineHandle uploadLoop, signInTimer, loading;
+    RoutineHandle uploadLoop, signInTimer, loading, retrying;
 };
 
 }  // namespace Brindlecove::Persistence

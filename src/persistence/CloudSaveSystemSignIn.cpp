@@ -47,9 +47,20 @@ void CloudSaveSystem::RegisterDomains() {
 
 void CloudSaveSystem::Initialize() {
     RegisterDomains();
+    // The start-up has made its own changes by now. What changes from here on is the player's.
+    for (SyncData& domain : allSaveables) {
+        const auto loaded = loadedJson.find(domain.typeName);
+        if (loaded != loadedJson.end()) domain.loaded = loaded->second;
+        domain.settled = domain.LocalText();
+    }
+    loadedJson.clear();
     // A conflict is between copies that have just been dropped; the next load finds it again.
     if (saveState == CloudSaveState::Conflict) saveState = CloudSaveState::NotLoaded;
+    if (!retrying.IsRunning()) retrying = Start(KeepTrying());
+    BeginSignIn();
+}
 
+void CloudSaveSystem::BeginSignIn() {
     if (!Services::Get().device.IsReachable()) {
         Log::Error("No internet connection available.");
         status = CloudServiceStatus::Failed;
@@ -112,6 +123,7 @@ void CloudSaveSystem::HandleSignedIn() {
     ClearCloudCopies();
     RestartUploadLoop();
     status = CloudServiceStatus::Success;
+    if (std::exchange(loadAfterSignIn, false)) LoadData();
 }
 
 void CloudSaveSystem::HandleSignInFailed(const std::string& error) {

@@ -57,29 +57,40 @@ void CloudSaveSystem::UploadIfCompared() {
 
 void CloudSaveSystem::Upload() {
     Services& services = Services::Get();
-    if (!uploading.empty() || !services.signIn.IsSignedIn() || !services.device.IsReachable()) return;
+    if (!uploading.empty() || queueSaving.empty() || !services.signIn.IsSignedIn() || !services.device.IsReachable())
+        return;
 
-    Platform::CloudItems items;
+    // Always the whole profile, so that the cloud never holds one device's purse beside another's buddies.
+    std::map<std::string, std::string, std::less<>> records;
     for (const SyncData& domain : allSaveables) {
-        const Data::ISaveable* record = queueSaving.contains(domain.typeName) ? domain.LocalData() : nullptr;
-        if (record) items[domain.typeName] = record->ToJson(Data::ISaveable::IdField::Omit);
+        if (domain.LocalData()) records[domain.typeName] = domain.LocalText();
     }
-    if (items.empty()) return;
-
     uploading = std::exchange(queueSaving, {});
-    services.cloud.Save(playerId, std::move(items), Core::WhileAlive(*this, &CloudSaveSystem::FinishUpload));
+    const std::string expected = base ? base->document : seenDocument;
+    services.cloud.Replace(
+        playerId, {records.begin(), records.end()},
+        [expected](const Platform::CloudDocument& now) { return now.Fingerprint() == expected; },
+        Core::WhileAlive(*this,
+                         [this, records](const Platform::CloudDocument& answer) { FinishUpload(records, answer); }));
 }
 
-void CloudSaveSystem::FinishUpload(const Platform::Outcome& outcome) {
-    lastUploadFailed = outcome.Failed();
-    if (lastUploadFailed) {
-        Log::Error("Failed to save data: {}", outcome.error);
-        queueSaving.merge(uploading);
+void CloudSaveSystem::FinishUpload(const std::map<std::string, std::string, std::less<>>& sent,
+                                   const Platform::CloudDocument& answer) {
+    uploading.clear();
+    refused = answer.state == Platform::CloudDocument::State::Refused;
+    lastUploadFailed = answer.Failed();
+    if (answer.stale) {
+        Log::Warning("Another device has changed the cloud copy since this one last saw it; nothing was uploaded.");
+        saveState = CloudSaveState::Initializing;
+        Receive(answer);
+    } else if (lastUploadFailed) {
+        Log::Error("Failed to save data: {}", answer.error);
+        for (const auto& [type, record] : sent) queueSaving.insert(type);
     } else {
         Log::Info("Data saved successfully.");
+        Agree(answer.Fingerprint(), sent);
     }
     Log::Info("success save data? {}", lastUploadFailed ? "Failed" : "Completed");
-    uploading.clear();
 }
 
 }  // namespace Brindlecove::Persistence

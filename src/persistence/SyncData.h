@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "persistence/ISynchronizable.h"
@@ -22,9 +23,21 @@ struct SyncData {
     /// Once the live record has been queued, it is what the cloud will hold.
     bool mirrored = false;
 
+    /// What this start read from the save, as the cloud would hold it; nothing when the record was made anew.
+    std::optional<std::string> loaded;
+    /// The live record as it stood when the start-up had made its own changes, or when it last agreed with the cloud.
+    /// Anything since is this device's progress.
+    std::string settled;
+
     const Data::ISaveable* LocalData() const {
         const ISynchronizable* manager = singleton();
         return manager ? manager->LocalData() : nullptr;
+    }
+
+    /// The live record as the cloud would hold it; empty when there is none.
+    std::string LocalText() const {
+        const Data::ISaveable* local = LocalData();
+        return local ? local->ToJson(Data::ISaveable::IdField::Omit) : "";
     }
 
     const Data::ISaveable* CloudCopy() const { return mirrored ? LocalData() : cloudData.get(); }

@@ -7,58 +7,85 @@ namespace Brindlecove::Platform {
 namespace {
 
 using Verb = CloudBackend::Verb;
+using State = CloudDocument::State;
+using Clock = std::chrono::steady_clock;
 
-constexpr const char* kDamaged = "the document in the cloud is damaged";
+/// A server that has just written a file may turn down a condition on it for about a second.
+constexpr auto kPatienceWithAFreshWrite = std::chrono::seconds(2);
 
-/// What a `Get` brought, or why there is nothing.
-struct Document {
-    Outcome outcome;
-    nlohmann::json members = nlohmann::json::object();
-};
-
-Document ReadDocument(const FileResult& file) {
-    if (file.Failed()) return {{file.error}};
+CloudDocument ReadDocument(const CloudBackend::Answer& answer) {
+    const FileResult& file = answer.file;
+    if (answer.refused) return {.state = State::Refused, .error = file.error};
+    if (answer.tooLarge)
+        return {.state = State::Damaged, .error = "the document in the cloud is too large", .text = file.text};
+    if (file.Failed()) return {.state = State::Unreachable, .error = file.error};
     if (file.Missing()) return {};
-    auto members = ParseJsonObject(file.text);
-    if (!members) return {{kDamaged}};
-    return {.members = std::move(*members)};
+
+    const auto members = ParseJsonObject(file.text);
+    if (!members) return {.state = State::Damaged, .error = "the document in the cloud is damaged", .text = file.text};
+    CloudDocument document{.state = State::Read, .text = file.text};
+    for (const auto& [key, value] : members->items())
+        document.items[key] = value.is_string() ? value.get<std::string>() : JsonText(value);
+    return document;
 }
 
-CloudBackend::Reply Report(Completion done) {
-    return [done = std::move(done)](const FileResult& result) { done({result.error}); };
+CloudDocument Stale(CloudDocument document) {
+    document.stale = true;
+    return document;
 }
 
 }  // namespace
 
+std::string CloudDocument::Fingerprint() const { return state == State::Missing ? "none" : ContentHash(text); }
+
+/// One call of `Replace`, through the attempts that it may take.
+struct CloudStore::Replacement {
+    std::string document;
+    CloudItems items;
+    Expectation expected;
+    Loaded done;
+    Clock::time_point deadline = Clock::now() + kPatienceWithAFreshWrite;
+};
+
 void CloudStore::Load(const std::string& document, Loaded done) {
-    Send(Verb::Get, document, "", [done = std::move(done)](const FileResult& file) {
-        const Document read = ReadDocument(file);
-        CloudItems items;
-        for (const auto& [key, value] : read.members.items()) {
-            items[key] = value.is_string() ? value.get<std::string>() : JsonText(value);
-        }
-        done(read.outcome, items);
-    });
+    Send({Verb::Get, document + ".json"},
+         [done = std::move(done)](const CloudBackend::Answer& answer) { done(ReadDocument(answer)); });
 }
 
-void CloudStore::Save(const std::string& document, CloudItems items, Completion done) {
-    Send(Verb::Get, document, "", [=, this, items = std::move(items)](const FileResult& file) {
-        Document read = ReadDocument(file);
-        if (read.outcome.Failed()) return done(read.outcome);
-        for (const auto& [key, text] : items) read.members[key] = ParseJsonObject(text).value_or(text);
-        Send(Verb::Put, document, JsonText(read.members), Report(done));
+void CloudStore::Replace(const std::string& document, CloudItems items, Expectation expected, Loaded done) {
+    Attempt(std::make_shared<Replacement>(document, std::move(items), std::move(expected), std::move(done)));
+}
+
+void CloudStore::Attempt(std::shared_ptr<Replacement> replacement) {
+    Send({Verb::Get, replacement->document + ".json"}, [this, replacement](const CloudBackend::Answer& got) {
+        const CloudDocument now = ReadDocument(got);
+        if (now.Failed()) return replacement->done(now);
+        if (!replacement->expected(now)) return replacement->done(Stale(now));
+
+        nlohmann::json members = now.state == State::Read ? *ParseJsonObject(now.text) : nlohmann::json::object();
+        for (const auto& [key, text] : replacement->items) members[key] = ParseJsonObject(text).value_or(text);
+        std::string body = JsonText(members);
+        CloudBackend::Request put{Verb::Put, replacement->document + ".json", body,
+                                  now.state == State::Missing ? "" : got.version};
+        Send(std::move(put), [this, replacement, body](const CloudBackend::Answer& put) {
+            if (put.stale && Clock::now() < replacement->deadline) return Attempt(replacement);
+            if (put.stale) return replacement->done({.state = State::Unreachable, .error = "the cloud kept refusing"});
+            if (put.file.Failed()) return replacement->done(ReadDocument(put));
+            replacement->done(ReadDocument({.file = {.text = body}}));
+        });
     });
 }
 
 void CloudStore::Delete(const std::string& document, Completion done) {
-    Send(Verb::Delete, document, "", Report(std::move(done)));
+    Send({Verb::Delete, document + ".json"},
+         [done = std::move(done)](const CloudBackend::Answer& answer) { done({answer.file.error}); });
 }
 
-void CloudStore::Send(Verb verb, const std::string& document, std::string body, CloudBackend::Reply reply) {
+void CloudStore::Send(CloudBackend::Request request, CloudBackend::Reply reply) {
     if (device.IsReachable()) {
-        backend->Send({verb, document + ".json", std::move(body)}, std::move(reply));
+        backend->Send(std::move(request), std::move(reply));
     } else {
-        mailbox.Post([reply = std::move(reply)] { reply(FileResult::Failure("there is no connection")); });
+        mailbox.Post([reply = std::move(reply)] { reply({.file = FileResult::Failure("there is no connection")}); });
     }
 }
 

@@ -14,25 +14,49 @@ namespace Brindlecove::Platform {
 /// Named JSON texts.
 using CloudItems = std::map<std::string, std::string>;
 
+/// A document as the cloud has it, or why it could not be read.
+struct CloudDocument {
+    enum class State { Missing, Read, Damaged, Unreachable, Refused };
+
+    State state = State::Missing;
+    std::string error;
+    /// As it was read or written. A damaged one too, so that it can be kept.
+    std::string text;
+    /// A damaged document has none.
+    CloudItems items;
+    /// A `Replace` found another document than it expected, and wrote nothing. The rest tells of that other one.
+    bool stale = false;
+
+    bool Failed() const { return state == State::Unreachable || state == State::Refused; }
+    /// The same for the same text, and another after any change, whichever server keeps it.
+    std::string Fingerprint() const;
+};
+
 /// The documents in the cloud: one for each player, and the remote configuration. A document is a JSON object whose
 /// members are its items, and it is replaced whole, so an upload is all or nothing.
 class CloudStore {
 public:
-    using Loaded = std::function<void(const Outcome&, const CloudItems&)>;
+    using Loaded = std::function<void(const CloudDocument&)>;
+    /// Whether the document as it is now may be written over.
+    using Expectation = std::function<bool(const CloudDocument&)>;
 
     CloudStore(std::unique_ptr<CloudBackend> backend, const Device& device, Mailbox& mailbox)
         : backend(std::move(backend)), device(device), mailbox(mailbox) {}
 
-    /// A document that does not exist has no items. One that is damaged or cannot be read is a failure.
+    /// A document that does not exist has no items.
     void Load(const std::string& document, Loaded done);
-    /// Adds or replaces these items and keeps the others. Nothing is written unless the others could be read.
-    void Save(const std::string& document, CloudItems items, Completion done);
+    /// Adds or replaces these items and keeps the other items of a readable document, but only while the document is
+    /// one that `expected` accepts. Where the server can, it refuses the write if another comes between the check and
+    /// the write, which then ends stale too.
+    void Replace(const std::string& document, CloudItems items, Expectation expected, Loaded done);
     void Delete(const std::string& document, Completion done);
 
     void Poll(Duration patience) { backend->Poll(patience); }
 
 private:
-    void Send(CloudBackend::Verb verb, const std::string& document, std::string body, CloudBackend::Reply reply);
+    struct Replacement;
+    void Attempt(std::shared_ptr<Replacement> replacement);
+    void Send(CloudBackend::Request request, CloudBackend::Reply reply);
 
     std::unique_ptr<CloudBackend> backend;
     const Device& device;

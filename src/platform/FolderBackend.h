@@ -22,7 +22,7 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
     struct Job {
-        std::future<FileResult> result;
+        std::future<Answer> result;
         Clock::time_point deadline;
         Reply reply;
     };

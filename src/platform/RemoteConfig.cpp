@@ -7,12 +7,14 @@ void RemoteConfig::Fetch(Duration cacheExpiry, Completion done) {
         mailbox.Post([done = std::move(done)] { done({}); });
         return;
     }
-    cloud.Load(kDocument, [this, done = std::move(done)](const Outcome& outcome, const CloudItems& items) {
-        if (!outcome.Failed()) {
-            fetched = items;
+    cloud.Load(kDocument, [this, done = std::move(done)](const CloudDocument& document) {
+        const bool usable =
+            document.state == CloudDocument::State::Read || document.state == CloudDocument::State::Missing;
+        if (usable) {
+            fetched = document.items;
             fetchedAt = calendar.UtcNow();
         }
-        done(outcome);
+        done({usable ? "" : document.error});
     });
 }
 

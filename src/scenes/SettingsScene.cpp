@@ -86,11 +86,13 @@ void LevelLists(ConflictPanel& side, const std::string& screen) {
         const TextButtonParts parts =
             TextButton(card, fmt::format("{}.{}", screen, caption), caption, place, Tone::Wood);
         parts.button.OnClick.Subscribe(side, [&side, tab] { side.SetTabIndex(tab); });
+        side.details.emplace_back(parts.button.Object());
         side.tabButtons[tab] = parts.face;
         side.notices[tab] = Badge(parts.button.Object());
     }
 
     SceneObject& window = Group(card, screen + ".List", Place::Top({0, 600}, {1170, 320}));
+    side.details.emplace_back(window);
     window.Add<Clipper>();
     side.scroll = window.Add<UI::SideScroll>();
     side.itemTemplate = {"Item", ConflictItem};
@@ -117,14 +119,23 @@ ConflictPanel& Side(Settings& settings, bool local) {
              Place::TopBand(44, 130));
 
     SceneObject& balances = Row(card, Place::TopBand(220, 140), 40).Object();
+    side.details.emplace_back(balances);
     side.gems = Balance(balances, screen + ".Gems", "currency/gems");
     side.keys = Balance(balances, screen + ".Keys", "currency/boss-key");
     side.adTokens = Balance(balances, screen + ".Tokens", "currency/ads-token");
     LevelLists(side, screen);
 
-    TextButton(card, "Conflict." + screen, "Keep this one", Place::Bottom({0, 50}, {860, 210}),
-               local ? Tone::Jade : Tone::Blue)
-        .button.OnClick.Subscribe(settings, [&settings, local] { settings.PickSaveData(local); });
+    Label& note =
+        Wrapped(Ink(card, "The copy in the cloud is damaged and cannot be read. Keep this device's to mend it.",
+                    Place::Top({0, 260}, {1400, 560}), 72));
+    side.unreadableNote = note.Object();
+    side.unreadableNote->SetActive(false);
+
+    Button& keep = TextButton(card, "Conflict." + screen, "Keep this one", Place::Bottom({0, 50}, {860, 210}),
+                              local ? Tone::Jade : Tone::Blue)
+                       .button;
+    keep.OnClick.Subscribe(settings, [&settings, local] { settings.PickSaveData(local); });
+    side.keep = keep;
     return side;
 }
 

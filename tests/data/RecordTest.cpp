@@ -33,10 +33,11 @@ TEST_F(RecordTest, EqualityIgnoresWhatIsNoConflict) {
         data.Levels = std::move(values);
         return data;
     };
-    EXPECT_TRUE(levels({1, 2}).Equals(levels({2, 1})));
-    EXPECT_TRUE(levels({1, 1}).Equals(levels({1, 2})));
-    EXPECT_FALSE(levels({1, 2}).Equals(levels({1, 1})));
+    EXPECT_FALSE(levels({5, 1, 1, 1, 1, 1, 1, 1}).Equals(levels({1, 5, 1, 1, 1, 1, 1, 1})))
+        << "the Pig's 5 is not the Ox's";
+    EXPECT_FALSE(levels({1, 1}).Equals(levels({1, 2})));
     EXPECT_TRUE(levels({2, 2, 2, 2, 2, 2, 2, 2, 1}).Equals(levels({2, 2, 2, 2, 2, 2, 2, 2}))) << "the padding";
+    EXPECT_TRUE(levels({2, 2, 2, 2, 2, 2, 2, 2}).Equals(levels({2, 2, 2, 2, 2, 2, 2, 2, 1})));
 
     const CurrencyEntry gems{InventoryKey::Gems, 1}, coins{InventoryKey::Coins, 2};
     EXPECT_TRUE(CurrencyData("a", {gems, coins}).Equals(CurrencyData("b", {coins, gems})));

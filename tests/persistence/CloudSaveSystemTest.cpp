@@ -137,16 +137,36 @@ TEST_P(CloudBackendsTest, PickingTheCloudBringsTheProfileToASecondDevice) {
     EXPECT_EQ(CloudGems(), 777);
 }
 
-TEST_P(CloudBackendsTest, PickingTheLocalSideReplacesTheCloudCopy) {
-    EXPECT_EQ(Play(tablet), SyncStatus::Conflict);
+TEST_P(CloudBackendsTest, PickingTheLocalSideReplacesTheCloudCopyAndTheOtherDeviceFollows) {
+    Open(tablet);
+    SignIn();
     SetGems(5);
+    EXPECT_EQ(Compare(), SyncStatus::Conflict) << "played before it ever saw the cloud";
     EXPECT_EQ(Play(tablet), SyncStatus::Conflict);
     EXPECT_EQ(CloudGems(), 777);
 
     Cloud().PickSaveData(true);
     EXPECT_EQ(Restart(), SyncStatus::Synced);
     EXPECT_EQ(CloudGems(), 5);
+    EXPECT_EQ(Play(phone), SyncStatus::Synced) << "the phone has changed nothing since its last upload";
+    EXPECT_EQ(Gems(), 5);
+}
+
+TEST_P(CloudBackendsTest, AnUploadNeverReplacesADocumentThatThisDeviceHasNotSeen) {
+    EXPECT_EQ(Play(phone), SyncStatus::Synced);
+    json elsewhere = json::parse(Document());
+    elsewhere["GuardianPlayerData"]["beatenCount"] = 3;
+    remote.Write("wukong.json", elsewhere.dump());
+    SetGems(12);
+    launch->RunSeconds(11);
+    EXPECT_EQ(Cloud().GetSyncStatus(), SyncStatus::Conflict);
+    EXPECT_EQ(json::parse(Document()), elsewhere);
+    EXPECT_EQ(Cloud().GetCloudData<Data::GuardianPlayerData>()->beatenCount, 3);
+    Quit();
+    EXPECT_EQ(json::parse(Document()), elsewhere);
+
     EXPECT_EQ(Play(phone), SyncStatus::Conflict);
+    EXPECT_EQ(Gems(), 12);
 }
 
 TEST_P(CloudBackendsTest, NoSecretReachesAFileOrTheLog) {
@@ -182,31 +202,33 @@ TEST_F(CloudSaveTest, TheFreeKeyOfANewDayIsProgressAndNotAConflict) {
     EXPECT_NE(Document(), before);
 }
 
-TEST_F(CloudSaveTest, ADomainThatTheCloudLacksKeepsItsLocalRecordAndUnknownKeysStay) {
+TEST_F(CloudSaveTest, ANewDeviceTakesTheCloudCopyOverAndFillsInWhatItLacks) {
     remote.Write("wukong.json", R"({"GuardianPlayerData":{"damageProgress":9},"Future":{"a":1}})");
-    EXPECT_EQ(Play(phone), SyncStatus::Conflict);
+    EXPECT_EQ(Play(phone), SyncStatus::Synced);
     EXPECT_THAT(log.warnings, Contains("No saveable type found for key: Future"));
-    SetGems(42);
-    Cloud().PickSaveData(false);
-
-    EXPECT_EQ(Restart(), SyncStatus::Synced);
     EXPECT_EQ(GuardianManager::Instance().Data().damageProgress, 9);
+    SetGems(42);
     Quit();
     EXPECT_EQ(CloudGems(), 42);
+    EXPECT_THAT(Document(), HasSubstr(R"("damageProgress":9)"));
     EXPECT_THAT(Document(), HasSubstr(R"("Future":{"a":1})"));
 }
 
-TEST_F(CloudSaveTest, NothingIsUploadedOverACloudCopyThatCouldNotBeRead) {
+TEST_F(CloudSaveTest, ADamagedCloudCopyIsAConflictAndIsKeptOnTheDevice) {
+    const std::string large = R"({"HeroData":")" + std::string(Platform::Files::kMaxSize, '7') + R"("})";
     const std::string nestedText = json{{"HeroData", DeeplyNested("Slots")}}.dump();
-    for (const std::string& text :
-         std::vector<std::string>{"", R"({"HeroData":7})", DeeplyNested("HeroData"), nestedText}) {
+    for (const std::string& text : std::vector<std::string>{"", "{ not json", "[1]", R"({"HeroData":7})",
+                                                            DeeplyNested("HeroData"), nestedText, large}) {
         remote.Write("wukong.json", text);
-        EXPECT_EQ(Play(phone), SyncStatus::Offline);
-        EXPECT_EQ(Cloud().SaveState(), CloudSaveState::Initializing);
+        EXPECT_EQ(Play(phone), SyncStatus::Conflict);
+        EXPECT_TRUE(Cloud().IsCloudDamaged());
         SetGems(Gems() + 1);
         launch->RunSeconds(25);
         Quit();
-        EXPECT_TRUE(Document() == text);
+        EXPECT_TRUE(remote.Read("wukong.json") == text || text == large);
+        const std::string kept = phone.Read("Saves/Cloud/wukong.json.corrupt");
+        EXPECT_TRUE(text.starts_with(kept) && kept.size() == std::min(text.size(), Platform::Files::kMaxSize));
+        std::filesystem::remove(phone / "Saves/Cloud/wukong.json.corrupt");
     }
 }
 
@@ -267,7 +289,7 @@ TEST_F(CloudSaveTest, AQuitGivesUpOnASilentServerLongBeforeTheRequestWould) {
     EXPECT_EQ(Gems(), 4);
 }
 
-TEST_F(CloudSaveTest, ProgressMadeOfflineIsKeptAndLeftToThePlayerAtTheNextStart) {
+TEST_F(CloudSaveTest, ProgressMadeOfflineGoesUpAtTheNextStart) {
     Play(phone);
     SetGems(1);
     Quit();
@@ -279,9 +301,10 @@ TEST_F(CloudSaveTest, ProgressMadeOfflineIsKeptAndLeftToThePlayerAtTheNextStart)
     Quit();
 
     options.offline = false;
-    EXPECT_EQ(Play(phone), SyncStatus::Conflict);
+    EXPECT_EQ(Play(phone), SyncStatus::Synced);
     EXPECT_EQ(Gems(), 2);
-    EXPECT_EQ(CloudGems(), 1);
+    Quit();
+    EXPECT_EQ(CloudGems(), 2);
 }
 
 TEST_F(CloudSaveTest, EverySignInEndsInSuccessOrFailure) {

@@ -4,6 +4,7 @@
 #include "persistence/CloudSaveSystem.h"
 #include "platform/Services.h"
 #include "support/GameTest.h"
+#include "support/WebDavServer.h"
 #include "ui/settings/SettingsButton.h"
 
 namespace Brindlecove::Testing {
@@ -101,7 +102,7 @@ TEST_F(SettingsTest, ARunWaitsWhileTheyAreOpenAndItsBannerCoversNoControl) {
     EXPECT_EQ(Time().scale, 1);
 }
 
-TEST_F(SettingsTest, TheSyncButtonSaysOfflineUnlessTheCloudIsReached) {
+TEST_F(SettingsTest, TheSyncButtonTellsASilentNetworkFromARefusedPassword) {
     ExpectOfflineErrors();
     Launch();
     Tap("Settings.Open");
@@ -110,11 +111,18 @@ TEST_F(SettingsTest, TheSyncButtonSaysOfflineUnlessTheCloudIsReached) {
     driver->Wait(0.1f);
     EXPECT_THAT(Texts("Settings.Sync"), ElementsAre("Offline"));
 
-    cloud.Write("wandering-monk.json", "{ not a profile");
+    const WebDavServer server(cloud.Path());
+    server.LogInWith("banana");
+    options.platform.cloud = server.Url();
     Launch();
     Tap("Settings.Open");
-    EXPECT_THAT(Texts("Settings.Sync"), ElementsAre("Offline"));
+    EXPECT_THAT(Texts("Settings.Sync"), ElementsAre("Refused"));
     EXPECT_FALSE(IsReachable("Settings.Sync"));
+    Inspect("sync-refused");
+
+    // The player mends the password, and the game finds out by itself.
+    server.LogInWith(WebDavServer::kPassword);
+    EXPECT_TRUE(driver->WaitFor([&] { return Texts("Settings.Sync") == std::vector<std::string>{"Synced"}; }, 25));
 }
 
 TEST_F(SettingsTest, AConflictIsSettledEachWayThroughARestartInOneRunOfTheApp) {

@@ -108,11 +108,13 @@ protected:
         FindTheWayToARun();
     }
 
-    /// The damage may also come in by the player's own choice.
+    /// The damage may also come in by the player's own choice. A copy that cannot be read at all is only replaced.
     void AdoptTheCloudCopy() {
         Launch();
-        if (Persistence::CloudSaveSystem::Instance().GetSyncStatus() != Persistence::SyncStatus::Conflict) return;
-        for (const char* control : {"Settings.Open", "Settings.Sync", "Conflict.Cloud"}) Tap(control, 1);
+        const auto& cloud = Persistence::CloudSaveSystem::Instance();
+        if (cloud.GetSyncStatus() != Persistence::SyncStatus::Conflict) return;
+        const char* side = cloud.IsCloudDamaged() ? "Conflict.Local" : "Conflict.Cloud";
+        for (const char* control : {"Settings.Open", "Settings.Sync", side}) Tap(control, 1);
         WaitForLobby();
         Tour();
     }

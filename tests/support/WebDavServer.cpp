@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <netinet/in.h>
+#include <pwd.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,7 +15,8 @@ namespace Brindlecove::Testing {
 namespace {
 
 constexpr const char* kNginx = "/usr/sbin/nginx";
-constexpr const char* kConfiguration = R"(
+constexpr const char* kApache = "/usr/sbin/apache2";
+constexpr const char* kNginxConfiguration = R"(
 daemon off;
 master_process off;
 {user}
@@ -35,6 +37,36 @@ http {{
         auth_basic_user_file users;
     }}
 }})";
+
+/// `-X` keeps it in one process that runs in the foreground. As root, Apache serves as another user.
+constexpr const char* kApacheConfiguration = R"(
+ServerRoot "{home}"
+ServerName 127.0.0.1
+LoadModule mpm_prefork_module {modules}/mod_mpm_prefork.so
+LoadModule authn_core_module {modules}/mod_authn_core.so
+LoadModule authn_file_module {modules}/mod_authn_file.so
+LoadModule authz_core_module {modules}/mod_authz_core.so
+LoadModule authz_user_module {modules}/mod_authz_user.so
+LoadModule auth_basic_module {modules}/mod_auth_basic.so
+LoadModule dav_module {modules}/mod_dav.so
+LoadModule dav_fs_module {modules}/mod_dav_fs.so
+{user}
+Listen 127.0.0.1:{port}
+PidFile "{home}/apache.pid"
+ErrorLog "{home}/error.log"
+DavLockDB "{home}/dav-lock"
+DocumentRoot "{root}"
+<Directory "{root}">
+    Dav On
+    AuthType Basic
+    AuthName cloud
+    AuthUserFile "{home}/users"
+    Require valid-user
+</Directory>
+)";
+
+/// The user that Apache serves as when the tests run as root.
+constexpr const char* kApacheUser = "nobody";
 
 std::string LoopbackUrl(int port) {
     setenv("no_proxy", "127.0.0.1", 1);
@@ -57,15 +89,24 @@ SilentServer::~SilentServer() { close(listener); }
 
 std::string SilentServer::Url() const { return LoopbackUrl(port); }
 
-WebDavServer::WebDavServer(const std::filesystem::path& root) {
+WebDavServer::WebDavServer(const std::filesystem::path& root, Kind kind) : kind(kind) {
     std::filesystem::create_directories(root);
-    home.Write("users", fmt::format("monkey:{{PLAIN}}{}\n", kPassword));
+    // Apache takes no plain passwords; this is the base64 of the password's SHA-1.
+    home.Write("users", kind == Kind::Apache ? "monkey:{SHA}yd14tl7k0+yBn9c1+8Pmpc+vKf0=\n"
+                                             : fmt::format("monkey:{{PLAIN}}{}\n", kPassword));
     LogInWith(kPassword);
+    if (kind == Kind::Apache && geteuid() == 0) {
+        const passwd* user = getpwnam(kApacheUser);
+        if (!user) throw std::runtime_error("Apache needs the user nobody to serve as");
+        for (const auto& folder : {root, home.Path()}) {
+            if (chown(folder.c_str(), user->pw_uid, user->pw_gid) != 0) throw std::runtime_error("Cannot hand over");
+        }
+    }
     // Another program can take the port between our finding it and nginx binding it.
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (Start(root)) return;
     }
-    throw std::runtime_error("nginx did not start: " + home.Read("error.log"));
+    throw std::runtime_error("The WebDAV server did not start: " + home.Read("error.log"));
 }
 
 WebDavServer::~WebDavServer() {
@@ -86,21 +127,40 @@ void WebDavServer::Hang() const {
     waitpid(process, nullptr, WUNTRACED);
 }
 
+std::vector<std::string> WebDavServer::Configure(const std::filesystem::path& root) const {
+    const bool asRoot = geteuid() == 0;
+    if (kind == Kind::Apache) {
+        const passwd* user = asRoot ? getpwnam(kApacheUser) : nullptr;
+        home.Write(
+            "apache.conf",
+            fmt::format(fmt::runtime(kApacheConfiguration), fmt::arg("home", home.Path().string()),
+                        fmt::arg("modules", "/usr/lib/apache2/modules"), fmt::arg("port", port),
+                        fmt::arg("root", root.string()),
+                        fmt::arg("user", user ? fmt::format("User {}\nGroup #{}", kApacheUser, user->pw_gid) : "")));
+        return {kApache, "-X", "-f", home / "apache.conf"};
+    }
+    home.Write("nginx.conf",
+               fmt::format(fmt::runtime(kNginxConfiguration), fmt::arg("port", port), fmt::arg("root", root.string()),
+                           fmt::arg("user", asRoot ? "user root;" : "")));
+    return {kNginx, "-p", home / "", "-c", "nginx.conf", "-e", "error.log"};
+}
+
 bool WebDavServer::Start(const std::filesystem::path& root) {
     port = SilentServer().Port();
-    home.Write("nginx.conf",
-               fmt::format(fmt::runtime(kConfiguration), fmt::arg("port", port), fmt::arg("root", root.string()),
-                           fmt::arg("user", geteuid() == 0 ? "user root;" : "")));
-    const std::string prefix = home / "";
+    std::vector<std::string> arguments = Configure(root);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
     process = fork();
     if (process < 0) throw std::runtime_error("Cannot start a process");
     if (process == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
-        execl(kNginx, kNginx, "-p", prefix.c_str(), "-c", "nginx.conf", "-e", "error.log", nullptr);
+        execv(argv[0], argv.data());
         _exit(EXIT_FAILURE);
     }
-    // nginx writes its pid file once it listens.
-    while (!std::filesystem::exists(home / "nginx.pid")) {
+    // Both write their pid file once they listen.
+    const char* pidFile = kind == Kind::Apache ? "apache.pid" : "nginx.pid";
+    while (!std::filesystem::exists(home / pidFile)) {
         if (waitpid(process, nullptr, WNOHANG) != 0) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 #include "support/ScratchFolder.h"
 
@@ -24,12 +25,15 @@ private:
     int port;
 };
 
-/// An nginx of the test's own that serves a folder over WebDAV behind a password, which `$NETRC` is made to hold.
+/// A WebDAV server of the test's own that serves a folder behind a password, which `$NETRC` is made to hold. nginx
+/// writes whatever it is sent; Apache honours `If-Match` and `If-None-Match`, so it can refuse a write over a file
+/// that has changed.
 class WebDavServer {
 public:
+    enum class Kind { Nginx, Apache };
     static constexpr const char* kPassword = "peaches-of-immortality";
 
-    explicit WebDavServer(const std::filesystem::path& root);
+    explicit WebDavServer(const std::filesystem::path& root, Kind kind = Kind::Nginx);
     WebDavServer(const WebDavServer&) = delete;
     WebDavServer& operator=(const WebDavServer&) = delete;
     ~WebDavServer();
@@ -41,7 +45,9 @@ public:
 
 private:
     bool Start(const std::filesystem::path& root);
+    std::vector<std::string> Configure(const std::filesystem::path& root) const;
 
+    Kind kind;
     ScratchFolder home;
     int port = 0;
     pid_t process = 0;

@@ -61,7 +61,10 @@ Routine LoadingManager::WaitForManagersAndData() {
         const CloudServiceStatus status = CloudSaveSystem::Instance().Status();
         return status == CloudServiceStatus::Success || status == CloudServiceStatus::Failed;
     });
-    CloudSaveSystem::Instance().LoadData();
+    // A cloud copy that replaces this device's profile has to be in place before the screens are built on it. Every
+    // request has a time limit, so this wait has one too.
+    const RoutineHandle cloudCopy = CloudSaveSystem::Instance().LoadData();
+    co_await Until([&] { return !cloudCopy.IsRunning(); });
 
     co_await LoadAllScenesAndUnloadLoading();
     Log::Info("Loading complete!");

@@ -58,6 +58,18 @@ SceneObject& ConflictPanel::AddItem(SceneObject& list, Sprite icon, int level) c
     return item;
 }
 
+void ConflictPanel::ShowUnreadable(bool unreadable) {
+    for (const Ref<SceneObject>& detail : details) detail->SetActive(!unreadable);
+    unreadableNote->SetActive(unreadable);
+    keep->interactable = !unreadable;
+    if (unreadable) {
+        btnPrev->SetActive(false);
+        btnNext->SetActive(false);
+    } else {
+        RefreshTab();
+    }
+}
+
 void ConflictPanel::SetTabIndex(int index) {
     tabIndex = index;
     RefreshTab();

@@ -22,6 +22,10 @@ public:
     Sprite tabActive, tabInactive;
     /// By tab. A notice marks a tab on which the two sides differ.
     std::array<Ref<Image>, 2> tabButtons, notices;
+    /// What a side shows of its profile, and what it says instead when that cannot be read.
+    std::vector<Ref<SceneObject>> details;
+    Ref<SceneObject> unreadableNote;
+    Ref<Button> keep;
 
     /// A record is missing when the cloud has no copy of it.
     void ApplyData(const Data::CurrencyData* currency, const Data::HeroData* hero, const Data::BuddyData* buddies,
@@ -29,6 +33,8 @@ public:
     static int GetCurrencyValue(const Data::CurrencyData* currency, InventoryKey key) {
         return currency ? currency->GetBalance(key) : 0;
     }
+    /// Only this device's side can mend a cloud copy that cannot be read.
+    void ShowUnreadable(bool unreadable);
     void SetTabIndex(int index);
     void PressScroll(bool next) { scroll->SetPosition(scroll->Position() + (next ? 0.2f : -0.2f)); }
 

@@ -2,7 +2,6 @@
 
 #include "gameplay/hud/UIManager.h"
 #include "gameplay/run/GameManager.h"
-#include "managers/AdManager.h"
 #include "managers/AudioManager.h"
 #include "managers/BuddyManager.h"
 #include "managers/CurrencyManager.h"
@@ -60,9 +59,10 @@ void Settings::RefreshSettings() {
 void Settings::RefreshSyncButton() {
     const SyncStatus status = CloudSaveSystem::Instance().GetSyncStatus();
     syncButton->interactable = status == SyncStatus::Conflict;
-    syncLabel->SetText(status == SyncStatus::Conflict ? "Conflict"
-                       : status == SyncStatus::Synced ? "Synced"
-                                                      : "Offline");
+    syncLabel->SetText(status == SyncStatus::Conflict  ? "Conflict"
+                       : status == SyncStatus::Synced  ? "Synced"
+                       : status == SyncStatus::Refused ? "Refused"
+                                                       : "Offline");
 }
 
 void Settings::ApplySettings() const { GeneralManager::Instance().ApplySettings(volumeMusic, volumeSound, vibration); }
@@ -121,6 +121,7 @@ void Settings::SetupConflictPanel() {
     panelLocal->ApplyData(&CurrencyManager::Instance().Data(), &hero, &buddies, buddyConflict, heroConflict);
     panelCloud->ApplyData(cloud.GetCloudData<Data::CurrencyData>(), cloud.GetCloudData<Data::HeroData>(),
                           cloud.GetCloudData<Data::BuddyData>(), buddyConflict, heroConflict);
+    panelCloud->ShowUnreadable(cloud.IsCloudDamaged());
 }
 
 void Settings::HideConflictPanel() {
@@ -138,12 +139,7 @@ void Settings::PickSaveData(bool local) {
     Tween::DelayedCall(*this, 0.1f, RestartGame);
 }
 
-void Settings::RestartGame() {
-    Time().scale = 1;
-    // A run's banner would outlive the run.
-    AdManager::Instance().HideGameplayBannerAds();
-    SceneLoadManager::Instance().LoadScene("1 Loading", LoadMode::Single);
-}
+void Settings::RestartGame() { SceneLoadManager::Instance().Restart(); }
 
 void Settings::TimeStop() { Gameplay::UIManager::Instance().TimeStop(); }
 
