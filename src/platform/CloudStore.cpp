@@ -8,10 +8,6 @@ namespace {
 
 using Verb = CloudBackend::Verb;
 using State = CloudDocument::State;
-using Clock = std::chrono::steady_clock;
-
-/// A server that has just written a file may turn down a condition on it for about a second.
-constexpr auto kPatienceWithAFreshWrite = std::chrono::seconds(2);
 
 CloudDocument ReadDocument(const CloudBackend::Answer& answer) {
     const FileResult& file = answer.file;
@@ -44,7 +40,8 @@ struct CloudStore::Replacement {
     CloudItems items;
     Expectation expected;
     Loaded done;
-    Clock::time_point deadline = Clock::now() + kPatienceWithAFreshWrite;
+    /// After a refusal, the document is looked at again, and this is set if it is still the one expected.
+    bool unconditional = false;
 };
 
 void CloudStore::Load(const std::string& document, Loaded done) {
@@ -65,11 +62,12 @@ void CloudStore::Attempt(std::shared_ptr<Replacement> replacement) {
         nlohmann::json members = now.state == State::Read ? *ParseJsonObject(now.text) : nlohmann::json::object();
         for (const auto& [key, text] : replacement->items) members[key] = ParseJsonObject(text).value_or(text);
         std::string body = JsonText(members);
-        CloudBackend::Request put{Verb::Put, replacement->document + ".json", body,
-                                  now.state == State::Missing ? "" : got.version};
+        CloudBackend::Request put{Verb::Put, replacement->document + ".json", body};
+        if (!replacement->unconditional) put.ifVersion = now.state == State::Missing ? "" : got.version;
         Send(std::move(put), [this, replacement, body](const CloudBackend::Answer& put) {
-            if (put.stale && Clock::now() < replacement->deadline) return Attempt(replacement);
-            if (put.stale) return replacement->done({.state = State::Unreachable, .error = "the cloud kept refusing"});
+            // A server may refuse a condition on a file that changed within the last second, whatever it holds. If
+            // the document is still the one expected, it has only just been checked again.
+            if (put.stale && !std::exchange(replacement->unconditional, true)) return Attempt(replacement);
             if (put.file.Failed()) return replacement->done(ReadDocument(put));
             replacement->done(ReadDocument({.file = {.text = body}}));
         });
