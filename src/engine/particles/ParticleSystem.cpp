@@ -113,6 +113,7 @@ void ParticleSystem::Draw(const DrawContext& context) {
         Color shade = particle.color * color * context.tint;
         if (t < settings.fadeIn) shade.a *= t / settings.fadeIn;
         if (1 - t < settings.fadeOut) shade.a *= (1 - t) / settings.fadeOut;
+        if (shade.a <= 0) continue;
         const float scale = particle.size * glm::mix(1.f, settings.endScale, t) / longerSide;
         const float angle = particle.angle + (settings.faceFlight ? AngleOf(particle.velocity) : 0);
         context.list.Add(sprite->picture, toScreen * Affine::From(particle.position, angle, Vec2{scale}),

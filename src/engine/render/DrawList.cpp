@@ -3,6 +3,11 @@
 namespace Brindlecove::Engine {
 
 Paint::Paint(Color color, bool additive) {
+    // Most of what is drawn is plain white, which needs no arithmetic.
+    if (color == kWhite) {
+        rgba = {255, 255, 255, static_cast<std::uint8_t>(additive ? 0 : 255)};
+        return;
+    }
     color = glm::clamp(color, 0.f, 1.f);
     // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and done for every quad.
     const auto byte = [&](float channel) { return static_cast<std::uint8_t>(channel * color.a * 255 + 0.5f); };
@@ -16,6 +21,7 @@ void DrawList::Begin(Vec2 screenSize) {
 }
 
 void DrawList::Add(const Region& region, const Affine& toScreen, Paint paint) {
+    if (paint.IsInvisible()) return;
     const auto& [page, uv, bounds] = region;
     const Vec2 corner = toScreen * bounds.min;
     const Vec2 across = toScreen.x * bounds.Size().x, up = toScreen.y * bounds.Size().y;
