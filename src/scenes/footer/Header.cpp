@@ -36,10 +36,10 @@ void AddGear(SceneObject& column) {
 /// Under the gear, where it stays in a battle too.
 void AddSaveNotice(SceneObject& column) {
     auto& watch = column.Add<UI::SaveNotice>();
-    SceneObject& notice = Plate(column, "ui/pill", Place::TopRight({50, 232}, {840, 104})).Object();
+    SceneObject& notice = Plate(column, "ui/pill", Place::TopRight({50, 228}, {820, 96})).Object();
     notice.name = "SaveNotice";
-    Picture(notice, "icon/warning", Place::Left({18, 0}, {84, 84}));
-    Named("Header.SaveNotice", Text(notice, UI::SaveNotice::kText, Place::Fill(112, 12, 34, 12), 52));
+    Picture(notice, "icon/warning", Place::Left({16, 0}, {78, 78}));
+    Named("Header.SaveNotice", Text(notice, UI::SaveNotice::kText, Place::Fill(104, 10, 30, 10), 50));
     notice.SetActive(false);
     watch.notice = notice;
 }
