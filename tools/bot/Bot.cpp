@@ -25,7 +25,7 @@ void Bot::Step() {
     if (AnswerPrompt(screen)) return;
     if (screen.Find("Skill.Hero")) return Fight(screen);
     if (!screen.CanTap("Battle.Start")) return FindWayBack(screen);
-    if (!idle && errand != Errand::Done) return RunErrand();
+    if (!IsIdle() && errand != Errand::Done) return RunErrand();
     Prepare("Battle.Start");
 }
 
@@ -55,8 +55,8 @@ bool Bot::AnswerPrompt(const Glance& screen) {
 }
 
 void Bot::FindWayBack(const Glance& screen) {
-    if (screen.CanTap("Guardian.Start") && !idle) return Prepare("Guardian.Start");
-    if (screen.CanTap("Guardian.Choose") && !idle) {
+    if (screen.CanTap("Guardian.Start") && !IsIdle()) return Prepare("Guardian.Start");
+    if (screen.CanTap("Guardian.Choose") && !IsIdle()) {
         outOfKeys = screen.Number("Header.BossKey") == 0;
         if (!outOfKeys && Tap("Guardian.Choose")) return;
     }

@@ -6,20 +6,29 @@
 
 namespace Brindlecove::Tools {
 
-/// A sensible player with an empty wallet, who measures the game's balance. It knows what the screen shows and has one
-/// finger. It follows the tutorial, spends what it earns and takes what is free, but buys nothing and asks for no ad.
-/// It can take over a game in any state.
+/// A player with an empty wallet, who measures the game's balance. It knows what the screen shows and has one finger.
+/// It follows the tutorial, buys nothing and asks for no ad. It can take over a game in any state.
 class Bot {
 public:
-    explicit Bot(Driver& driver) : driver(driver) {}
+    enum class Style {
+        /// Spends all that it earns, everywhere, and takes what is free.
+        Sensible,
+        /// Keeps the deck that the tutorial leaves, hires and levels on the cards, casts and retries, and claims the
+        /// daily gifts. It spends in the lobby only where the tutorial points.
+        Plain,
+        /// Only starts runs, retries them and closes what is in the way, once the tutorial lets it.
+        Idler,
+    };
+
+    explicit Bot(Driver& driver, Style style = Style::Sensible) : driver(driver), style(style) {}
 
     /// Looks at the screen and does the next thing. Each tap of the tutorial is a step of its own.
     void Step();
     /// Steps until the condition holds, and answers whether it did within that much play.
     bool PlayUntil(const std::function<bool()>& condition, double seconds);
 
-    /// From now on it only starts runs, retries them and closes what is in the way.
-    void LoseInterest() { idle = true; }
+    /// From now on it plays as the idler does.
+    void LoseInterest() { style = Style::Idler; }
 
     const Diary& GetDiary() const { return diary; }
     /// The run that is being fought, or null.
@@ -51,10 +60,13 @@ private:
 
     enum class Errand { Shop, Dress, PickTeam, TrainTeam, Guardian, Done };
 
+    bool IsIdle() const { return style == Style::Idler; }
+
     Driver& driver;
+    Style style;
     Diary diary;
     Diary::Attempt run;
-    bool running = false, idle = false, speedUpSpent = false, outOfKeys = false, claimedDailies = false;
+    bool running = false, speedUpSpent = false, outOfKeys = false, claimedDailies = false;
     int stage = 1, stageOfTeam = 0, nextSkill = 0, treats = 0;
     Errand errand = Errand::Done;
     /// In the deck's order: who holds the front, and the two who shoot past him.

@@ -15,7 +15,7 @@ std::string OnCard(int card, std::string_view part) { return fmt::format("Card{}
 
 void Bot::Prepare(const std::string& startButton) {
     running = false;
-    if (!idle && (Hire() || BuyLevel()))
+    if (!IsIdle() && (Hire() || BuyLevel()))
         ++run.purchases;
     else
         Tap(startButton);
@@ -66,7 +66,8 @@ void Bot::Fight(const Glance& screen) {
         for (const auto& unit : units)
             if (unit.side == hero->side && &unit != &*hero) run.team.push_back(unit.name);
         // The free minutes are for ground that it has seen before, once it knows the game.
-        if (!idle && !speedUpSpent && run.stage > 2 && !diary.AttemptsAt(stage).empty()) Tap("Battle.Speed", 0);
+        if (style == Style::Sensible && !speedUpSpent && run.stage > 2 && !diary.AttemptsAt(stage).empty())
+            Tap("Battle.Speed", 0);
         return;
     }
 
@@ -75,7 +76,7 @@ void Bot::Fight(const Glance& screen) {
         return isFoe(unit) && unit.position.x < hero->position.x + kSkillReach;
     };
     run.crowd = std::max<int>(run.crowd, std::ranges::count_if(units, isNear));
-    if (!idle && std::ranges::any_of(units, isNear)) Cast(screen);
+    if (!IsIdle() && std::ranges::any_of(units, isNear)) Cast(screen);
 }
 
 /// The skills take turns, or the cheapest would use up all the Chi.

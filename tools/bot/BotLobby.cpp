@@ -14,7 +14,10 @@ constexpr std::array<std::string_view, 4> kTreats{"Pouch.LevelUp", "Gate.Summon1
 
 /// Each errand sets out from the battle tab. One that is interrupted, or whose tab is locked, waits for the next round.
 void Bot::RunErrand() {
-    switch (std::exchange(errand, Errand{static_cast<int>(errand) + 1})) {
+    const Errand next = std::exchange(errand, Errand{static_cast<int>(errand) + 1});
+    // The plain player goes to the shop only for what is free.
+    if (style == Style::Plain && (next != Errand::Shop || claimedDailies)) return;
+    switch (next) {
         case Errand::Shop: return Shop();
         case Errand::Dress: return Dress();
         case Errand::PickTeam: return PickTeam();
@@ -30,6 +33,7 @@ void Bot::Shop() {
         ClaimDaily("Gems");
         ClaimDaily("Packs");
     }
+    if (style == Style::Plain) return;
     const std::string summon(kTreats[treats % kTreats.size()]);
     if (!summon.ends_with("Summon10") || !Tap("Shop.Specials") || !ScrollTo(summon)) return;
     const Glance screen(driver);

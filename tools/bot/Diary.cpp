@@ -26,6 +26,17 @@ bool Diary::HasWon(int stage) const {
     return std::ranges::any_of(attempts, [&](const Attempt& one) { return one.stage == stage && one.won; });
 }
 
+std::size_t Diary::MostAttempts() const {
+    std::size_t most = 0;
+    for (int stage = 1; !AttemptsAt(stage).empty(); ++stage) most = std::max(most, AttemptsAt(stage).size());
+    return most;
+}
+
+const Diary::Attempt* Diary::FirstVictory() const {
+    const auto won = std::ranges::find_if(attempts, [](const Attempt& one) { return one.stage == 1 && one.won; });
+    return won == attempts.end() ? nullptr : &*won;
+}
+
 std::string Diary::Table() const {
     std::string table =
         "|     stage | attempts | minutes | shortest s | longest s | won by                 |\n"
@@ -44,8 +55,12 @@ std::string Diary::Table() const {
         for (const Attempt& fight : fights) fought += fight.seconds;
         table += Row(fights, fought / 60, fmt::format("{} fell", std::ranges::count(fights, true, &Attempt::won)));
     }
-    return table + fmt::format("\n{:.0f} minutes in all; the tutorial's last tap came after {:.1f}.\n", seconds / 60,
-                               lastLesson / 60);
+    table += fmt::format("\n{:.0f} minutes in all; the tutorial's last tap came after {:.1f}.\n", seconds / 60,
+                         lastLesson / 60);
+    if (const Attempt* first = FirstVictory())
+        table += fmt::format("The first stage fell at fight {}, after {:.1f} minutes; no stage took more than {}.\n",
+                             FightsUntil(*first), (first->began + first->seconds) / 60, MostAttempts());
+    return table;
 }
 
 std::string Diary::Details() const {

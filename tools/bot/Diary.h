@@ -23,6 +23,11 @@ struct Diary {
 
     std::vector<Attempt> AttemptsAt(int stage) const;
     bool HasWon(int stage) const;
+    /// The most attempts that one stage has taken so far.
+    std::size_t MostAttempts() const;
+    /// How many fights it took to win the first stage, and when that was over. None until it is.
+    const Attempt* FirstVictory() const;
+    int FightsUntil(const Attempt& attempt) const { return static_cast<int>(&attempt - attempts.data()) + 1; }
     /// A row for each stage, in Markdown.
     std::string Table() const;
     /// A line for each attempt.

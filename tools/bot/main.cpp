@@ -11,6 +11,7 @@ namespace fs = std::filesystem;
 
 struct Request {
     std::vector<std::uint32_t> seeds{1};
+    Bot::Style style = Bot::Style::Sensible;
     int lastStage = std::numeric_limits<int>::max();
     double hours = 6;
     bool details = false;
@@ -44,7 +45,7 @@ bool Play(const Request& request, std::uint32_t seed, const fs::path& dataDir) {
                         .flushWrites = false,
                         .echoLog = false};
     Driver driver(options);
-    Bot bot(driver);
+    Bot bot(driver, request.style);
     Photographer photographer(request.shots);
     const int lastStage = std::min<int>(request.lastStage, Data::Config::Get().stages.size());
     const auto isOver = [&] {
@@ -77,6 +78,12 @@ int main(int argc, char** argv) {
     Brindlecove::Tools::Request request;
     CLI::App line("Plays Brindlecove's campaign from the start, and prints how long each stage took.");
     line.add_option("--seeds", request.seeds, "A campaign for each of these");
+    const std::map<std::string, Brindlecove::Tools::Bot::Style> styles{
+        {"sensible", Brindlecove::Tools::Bot::Style::Sensible},
+        {"plain", Brindlecove::Tools::Bot::Style::Plain},
+        {"idler", Brindlecove::Tools::Bot::Style::Idler}};
+    line.add_option("--style", request.style, "How it plays: sensible, plain or idler")
+        ->transform(CLI::CheckedTransformer(styles, CLI::ignore_case));
     line.add_option("--stages", request.lastStage, "Stop when this stage is won")->check(CLI::PositiveNumber);
     line.add_option("--hours", request.hours, "Give up after this much play");
     line.add_option("--idle-after", request.idleAfter, "Only start and retry once this stage is won");
