@@ -22,53 +22,36 @@ constexpr float kFirstSkillChi = 3;
 /// The moment of the game at which a phase is checked.
 enum class Cue { AtOnce, ChiFilled, Preparation, Tab, GuardianFight, GuardianDefeat };
 
+Cue CueOf(TutorialPhaseType phase) {
+    using enum TutorialPhaseType;
+    switch (phase) {
+        case FirstSkill: return Cue::ChiFilled;
+        case NewPig:
+        case NewRooster:
+        case UpgradeAtkHp:
+        case UpgradeMonkey:
+        case NewRabbit:
+        case GetGate: return Cue::Preparation;
+        // Rabbit's lesson follows the hero's, and a player back from a quit is led to the tab.
+        case UpgradeHero:
+        case AddingRabbit:
+        case OpenGate:
+        case StartGuardianMode: return Cue::Tab;
+        case GameplayGuardianMode: return Cue::GuardianFight;
+        case FinishGuardianMode: return Cue::GuardianDefeat;
+        case Start:
+        case NewGuardianMode:
+        case FinishTutorial: break;
+    }
+    return Cue::AtOnce;
+}
+
 bool CanCast() { return Situation::IsFighting() && GameManager::Instance().GetChiAmount() >= kFirstSkillChi; }
 bool HasWonAStage() { return GameManager::Instance().currentStage > 0; }
 /// The flag stays on the device, so a profile from the cloud may have won stages without it.
 bool HasTakenACamp() { return GameManager::Instance().GetTutorial()->isDestroySpawnPointFirstTime || HasWonAStage(); }
 bool HasBeatenAGuardian() {
     return !Situation::IsFighting() && Managers::GuardianManager::Instance().Data().beatenCount > 0;
-}
-
-struct Rule {
-    Cue cue = Cue::AtOnce;
-    MenuTab tab = MenuTab::None;
-    bool (*isReady)() = nullptr;
-    std::vector<std::pair<InventoryKey, int>> grants{};
-    const char* logName = nullptr;
-};
-
-Rule RuleOf(TutorialPhaseType phase) {
-    using enum TutorialPhaseType;
-    using enum InventoryKey;
-    switch (phase) {
-        case FirstSkill: return {.cue = Cue::ChiFilled, .isReady = CanCast};
-        case NewPig: return {.cue = Cue::Preparation, .grants = {{Coins, 100}}, .logName = "New Pig"};
-        case NewRooster: return {.cue = Cue::Preparation, .grants = {{Coins, 250}}, .logName = "New Rooster"};
-        case UpgradeAtkHp: return {.cue = Cue::Preparation, .grants = {{Coins, 1500}}, .logName = "Upgrade ATK/HP"};
-        case UpgradeMonkey:
-            return {.cue = Cue::Preparation,
-                    .isReady = HasTakenACamp,
-                    .grants = {{RodDesign, 10}},
-                    .logName = "Upgrade Monkey"};
-        case NewRabbit: return {.cue = Cue::Preparation, .isReady = HasWonAStage, .logName = "New Rabbit"};
-        case UpgradeHero:
-            return {.cue = Cue::Tab,
-                    .tab = MenuTab::Buddy,
-                    .grants = {{Scroll, 10}, {SealFortitude, 2}},
-                    .logName = "Upgrade Hero"};
-        case AddingRabbit: return {.logName = "Adding Rabbit"};
-        case GetGate: return {.cue = Cue::Preparation, .logName = "Get Gate"};
-        case OpenGate: return {.cue = Cue::Tab, .tab = MenuTab::Shop, .grants = {{Gems, 5}}, .logName = "Open Gate"};
-        case StartGuardianMode: return {.cue = Cue::Tab, .tab = MenuTab::Boss, .logName = "New Guardian Mode"};
-        case GameplayGuardianMode: return {.cue = Cue::GuardianFight, .logName = "Gameplay Guardian"};
-        case FinishGuardianMode:
-            return {.cue = Cue::GuardianDefeat, .isReady = HasBeatenAGuardian, .logName = "Finish Guardian"};
-        case Start:
-        case NewGuardianMode:
-        case FinishTutorial: break;
-    }
-    return {};
 }
 
 }  // namespace
@@ -94,8 +77,8 @@ Routine TutorialPhase::Init() {
 }
 
 void TutorialPhase::ListenForCue() {
-    const auto checkOn = [this](auto& event) { event.Listen(*this, &TutorialPhase::Check); };
-    switch (RuleOf(phaseType).cue) {
+    const auto checkOn = [this](auto& event) { event.Listen(*this, &TutorialPhase::CheckNow); };
+    switch (CueOf(phaseType)) {
         case Cue::AtOnce: break;
         case Cue::ChiFilled: checkOn(UIManager::Instance().OnChiFilled); break;
         case Cue::Preparation: checkOn(GameManager::Instance().OnStartState); break;
@@ -106,31 +89,109 @@ void TutorialPhase::ListenForCue() {
     tutorialManager->OnPhaseFinished.Listen(*this, &TutorialPhase::FollowOn);
 }
 
+void TutorialPhase::CheckNow() {
+    using enum TutorialPhaseType;
+    const MenuTab tab = navBarManager->currentMenuTab;
+    switch (phaseType) {
+        case FirstSkill: return CheckFirstSkillTutorial();
+        case NewPig: return CheckNewPig();
+        case NewRooster: return CheckNewRooster();
+        case UpgradeAtkHp: return CheckUpgradeAtkHp();
+        case UpgradeMonkey: return CheckUpgradeMonkey();
+        case NewRabbit: return CheckNewRabbit();
+        case UpgradeHero: return CheckUpgradeHero(tab);
+        case AddingRabbit: return CheckAddingRabbit(tab);
+        case GetGate: return CheckGetGate();
+        case OpenGate: return CheckOpenGate(tab);
+        case StartGuardianMode: return CheckGuardianMode(tab);
+        case GameplayGuardianMode: return CheckGameplayGuardian();
+        case FinishGuardianMode: return CheckFinishGuardian();
+        // Shown as soon as they are reached.
+        case Start:
+        case NewGuardianMode:
+        case FinishTutorial:
+            if (IsReached()) ShowThisTutorial();
+    }
+}
+
 /// The cue may have come and gone before the quit, and the battle's first preparation is over before anybody listens.
 void TutorialPhase::Resume() {
     if (!IsReached()) return;
-    if (RuleOf(phaseType).cue != Cue::GuardianFight) Check();
+    if (CueOf(phaseType) != Cue::GuardianFight) CheckNow();
     if (!wayBack.empty()) tutorialManager->ShowWayBack(*this);
 }
 
 /// The phase before may have ended on the right tab, or outlasted the guardian.
 void TutorialPhase::FollowOn() {
-    const Cue cue = RuleOf(phaseType).cue;
+    const Cue cue = CueOf(phaseType);
     const bool mayHaveCome = cue == Cue::AtOnce || cue == Cue::Tab || cue == Cue::GuardianDefeat;
-    if (mayHaveCome && !tutorialManager->IsTutorialActive()) Check();
+    if (mayHaveCome && !tutorialManager->IsTutorialActive()) CheckNow();
 }
 
-bool TutorialPhase::IsReached() const { return tutorialManager->currentPhaseType == phaseType; }
+bool TutorialPhase::IsReached() const { return IsAt(phaseType); }
 
-void TutorialPhase::Check() {
-    if (!IsReached()) return;
-    const Rule rule = RuleOf(phaseType);
-    if (rule.cue == Cue::Tab && navBarManager->currentMenuTab != rule.tab) return;
-    if (rule.isReady && !rule.isReady()) return;
+bool TutorialPhase::IsAt(TutorialPhaseType phase) const { return tutorialManager->currentPhaseType == phase; }
 
-    for (const auto& [currency, amount] : rule.grants)
-        Managers::CurrencyManager::Instance().AddCurrency(currency, amount);
-    if (rule.logName) Log::Info("Checking {} Tutorial", rule.logName);
+// The checks
+
+void TutorialPhase::CheckFirstSkillTutorial() {
+    if (IsAt(TutorialPhaseType::FirstSkill) && CanCast()) Begin({}, nullptr);
+}
+
+void TutorialPhase::CheckNewPig() {
+    if (IsAt(TutorialPhaseType::NewPig)) Begin({{InventoryKey::Coins, 100}}, "New Pig");
+}
+
+void TutorialPhase::CheckNewRooster() {
+    if (IsAt(TutorialPhaseType::NewRooster)) Begin({{InventoryKey::Coins, 250}}, "New Rooster");
+}
+
+void TutorialPhase::CheckUpgradeAtkHp() {
+    if (IsAt(TutorialPhaseType::UpgradeAtkHp)) Begin({{InventoryKey::Coins, 1500}}, "Upgrade ATK/HP");
+}
+
+void TutorialPhase::CheckUpgradeMonkey() {
+    if (IsAt(TutorialPhaseType::UpgradeMonkey) && HasTakenACamp())
+        Begin({{InventoryKey::RodDesign, 10}}, "Upgrade Monkey");
+}
+
+void TutorialPhase::CheckNewRabbit() {
+    if (IsAt(TutorialPhaseType::NewRabbit) && HasWonAStage()) Begin({}, "New Rabbit");
+}
+
+void TutorialPhase::CheckUpgradeHero(MenuTab tab) {
+    if (IsAt(TutorialPhaseType::UpgradeHero) && tab == MenuTab::Buddy)
+        Begin({{InventoryKey::Scroll, 10}, {InventoryKey::SealFortitude, 2}}, "Upgrade Hero");
+}
+
+void TutorialPhase::CheckAddingRabbit(MenuTab tab) {
+    if (IsAt(TutorialPhaseType::AddingRabbit) && tab == MenuTab::Buddy) Begin({}, "Adding Rabbit");
+}
+
+void TutorialPhase::CheckGetGate() {
+    if (IsAt(TutorialPhaseType::GetGate)) Begin({}, "Get Gate");
+}
+
+void TutorialPhase::CheckOpenGate(MenuTab tab) {
+    if (IsAt(TutorialPhaseType::OpenGate) && tab == MenuTab::Shop) Begin({{InventoryKey::Gems, 5}}, "Open Gate");
+}
+
+void TutorialPhase::CheckGuardianMode(MenuTab tab) {
+    if (IsAt(TutorialPhaseType::StartGuardianMode) && tab == MenuTab::Boss) Begin({}, "New Guardian Mode");
+}
+
+void TutorialPhase::CheckGameplayGuardian() {
+    if (IsAt(TutorialPhaseType::GameplayGuardianMode)) Begin({}, "Gameplay Guardian");
+}
+
+void TutorialPhase::CheckFinishGuardian() {
+    if (IsAt(TutorialPhaseType::FinishGuardianMode) && HasBeatenAGuardian()) Begin({}, "Finish Guardian");
+}
+
+/// The grant comes first, so that it is given even when another lesson is playing and this one has to wait.
+void TutorialPhase::Begin(Grants grants, const char* logName) {
+    for (const auto& [currency, amount] : grants) Managers::CurrencyManager::Instance().AddCurrency(currency, amount);
+    if (logName) Log::Info("Checking {} Tutorial", logName);
     ShowThisTutorial();
 }
 

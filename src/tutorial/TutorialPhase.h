@@ -28,8 +28,23 @@ public:
     void OnEnabled() override;
     void OnDisabled() override { StopRoutines(); }
 
-    /// If the player has reached this phase and is ready for it, gives its grant and shows it.
-    void Check();
+    // The checks: each passes only while the player stands at its own phase and the moment is right. It then gives
+    // what the lesson will ask the player to spend, and shows the lesson.
+
+    void CheckFirstSkillTutorial();
+    void CheckNewPig();
+    void CheckNewRooster();
+    void CheckUpgradeAtkHp();
+    void CheckUpgradeMonkey();
+    void CheckNewRabbit();
+    void CheckUpgradeHero(MenuTab tab);
+    void CheckAddingRabbit(MenuTab tab);
+    void CheckGetGate();
+    void CheckOpenGate(MenuTab tab);
+    void CheckGuardianMode(MenuTab tab);
+    void CheckGameplayGuardian();
+    void CheckFinishGuardian();
+
     void ShowThisTutorial();
     void ShowTutorialNewGuardian() { ShowThisTutorial(); }
     void ShowAddRabbitTutorial() { ShowThisTutorial(); }
@@ -79,11 +94,18 @@ public:
     void AnalyticsFinishTutorial();
 
 private:
+    using Grants = std::initializer_list<std::pair<InventoryKey, int>>;
+
     Routine Init();
     void ListenForCue();
+    /// This phase's own check, at whatever moment it is.
+    void CheckNow();
     void Resume();
     void FollowOn();
     bool IsReached() const;
+    bool IsAt(TutorialPhaseType phase) const;
+    /// What every check does once it has passed.
+    void Begin(Grants grants, const char* logName);
 
     void GoTo(MenuTab tab);
     void Unlock(MenuTab tab);

@@ -102,5 +102,79 @@ TEST_F(TutorialManagerTest, APhaseThatIsSwitchedOffAndOnAgainListensOnce) {
     EXPECT_EQ(coins(), before + 100);
 }
 
+/// The table of checks, read by name: each passes only at its own phase and once its moment has come, and then gives
+/// its grant and says so in the log.
+TEST_F(TutorialManagerTest, EachCheckPassesOnlyAtItsPhaseAndMoment) {
+    using enum TutorialPhaseType;
+    using enum InventoryKey;
+    using Tutorial::TutorialPhase;
+    struct Case {
+        TutorialPhaseType phase;
+        void (*check)(TutorialPhase&);
+        std::vector<std::pair<InventoryKey, int>> grants;
+        /// The log's name of the lesson, or null when the check must not pass.
+        const char* passes;
+    };
+    const Case cases[] = {
+        {NewPig, [](TutorialPhase& it) { it.CheckNewPig(); }, {{Coins, 100}}, "New Pig"},
+        {NewRooster, [](TutorialPhase& it) { it.CheckNewRooster(); }, {{Coins, 250}}, "New Rooster"},
+        {UpgradeAtkHp, [](TutorialPhase& it) { it.CheckUpgradeAtkHp(); }, {{Coins, 1500}}, "Upgrade ATK/HP"},
+        {GetGate, [](TutorialPhase& it) { it.CheckGetGate(); }, {}, "Get Gate"},
+        {UpgradeHero,
+         [](TutorialPhase& it) { it.CheckUpgradeHero(MenuTab::Buddy); },
+         {{Scroll, 10}, {SealFortitude, 2}},
+         "Upgrade Hero"},
+        {AddingRabbit, [](TutorialPhase& it) { it.CheckAddingRabbit(MenuTab::Buddy); }, {}, "Adding Rabbit"},
+        {OpenGate, [](TutorialPhase& it) { it.CheckOpenGate(MenuTab::Shop); }, {{Gems, 5}}, "Open Gate"},
+        {StartGuardianMode, [](TutorialPhase& it) { it.CheckGuardianMode(MenuTab::Boss); }, {}, "New Guardian Mode"},
+        {GameplayGuardianMode, [](TutorialPhase& it) { it.CheckGameplayGuardian(); }, {}, "Gameplay Guardian"},
+        // Their moments have not come: the wrong tab, no fight, no camp taken, no stage won, no guardian beaten.
+        {UpgradeHero, [](TutorialPhase& it) { it.CheckUpgradeHero(MenuTab::Shop); }, {}, nullptr},
+        {OpenGate, [](TutorialPhase& it) { it.CheckOpenGate(MenuTab::Battle); }, {}, nullptr},
+        {StartGuardianMode, [](TutorialPhase& it) { it.CheckGuardianMode(MenuTab::Buddy); }, {}, nullptr},
+        {AddingRabbit, [](TutorialPhase& it) { it.CheckAddingRabbit(MenuTab::Hero); }, {}, nullptr},
+        {FirstSkill, [](TutorialPhase& it) { it.CheckFirstSkillTutorial(); }, {}, nullptr},
+        {UpgradeMonkey, [](TutorialPhase& it) { it.CheckUpgradeMonkey(); }, {}, nullptr},
+        {NewRabbit, [](TutorialPhase& it) { it.CheckNewRabbit(); }, {}, nullptr},
+        {FinishGuardianMode, [](TutorialPhase& it) { it.CheckFinishGuardian(); }, {}, nullptr},
+    };
+    Launch();
+    TutorialManager& manager = Manager();
+    auto& phase = manager.Object().Add<TutorialPhase>();
+    phase.tutorialContents = Tutorial::Steps(1);
+    const auto balances = [] {
+        std::map<InventoryKey, int> all;
+        for (int key = 0; key < kEnumCount<InventoryKey>; ++key)
+            all[InventoryKey(key)] = Managers::CurrencyManager::Instance().GetBalance(InventoryKey(key));
+        return all;
+    };
+
+    for (const Case& each : cases) {
+        SCOPED_TRACE(EnumName(each.phase));
+        // One phase early, nothing passes.
+        manager.currentPhaseType = static_cast<TutorialPhaseType>(EnumIndex(each.phase) - 1);
+        auto before = balances();
+        each.check(phase);
+        EXPECT_EQ(balances(), before);
+
+        manager.currentPhaseType = each.phase;
+        each.check(phase);
+        if (each.passes)
+            for (const auto& [key, amount] : each.grants) before[key] += amount;
+        EXPECT_EQ(balances(), before);
+    }
+    Quit();
+    const std::string log = profile.Read("brindlecove.log");
+    std::ptrdiff_t passed = 0;
+    for (const Case& each : cases) {
+        if (!each.passes) continue;
+        EXPECT_THAT(log, testing::HasSubstr(fmt::format("Checking {} Tutorial", each.passes)));
+        ++passed;
+    }
+    std::ptrdiff_t lines = 0;
+    for (std::size_t at = log.find("Checking "); at != std::string::npos; at = log.find("Checking ", at + 1)) ++lines;
+    EXPECT_EQ(lines, passed);
+}
+
 }  // namespace
 }  // namespace Brindlecove::Testing

@@ -228,6 +228,7 @@ Steps Script::WayBack() const {
     switch (phase.phaseType) {
         case FirstSkill: return {Press("Battle.Start", "Welcome back! I still have a trick to show you.")};
         case UpgradeHero: return {Open(MenuTab::Buddy, "Welcome back! Our buddies are waiting.")};
+        case AddingRabbit: return {Open(MenuTab::Buddy, "Welcome back! Rabbit is waiting with the other buddies.")};
         case OpenGate: return {Open(MenuTab::Shop, "Welcome back! We were off to the shop.")};
         case StartGuardianMode: return {Open(MenuTab::Boss, "Welcome back! That guardian is still roaring.")};
         case GameplayGuardianMode:
