@@ -1,6 +1,7 @@
 #include "data/Config.h"
 #include "gameplay/run/GameManager.h"
 #include "support/GameTest.h"
+#include "ui/buddy/Roster.h"
 #include "ui/map/StageDisplay.h"
 #include "ui/map/StageManager.h"
 #include "ui/unlock/NewHeroUnlockPopUp.h"
@@ -82,6 +83,27 @@ TEST_F(MapTest, ASecondUnlockStartsTheRevealAfresh) {
     }
     driver->Wait(0.8f);
     EXPECT_TRUE(IsReachable("Unlock.Close"));
+}
+
+/// The welcome and the roster read the same number, so a buddy is greeted on the very win that opens its card.
+TEST_F(MapTest, EachNewBuddyIsWelcomedOnTheWinThatUnlocksIt) {
+    for (int buddy = 0; buddy < kBuddyCount; ++buddy) {
+        const BuddyId id = static_cast<BuddyId>(buddy);
+        const int unlockedAt = Config::Get().characters[buddy].unlockedAt;
+        if (unlockedAt <= 1) continue;
+        SCOPED_TRACE(EnumName(id));
+        Quit();
+        profile.PatchSave("BuddyGameplayData", {{"CurrentStage", unlockedAt - 2}});
+        Launch();
+        EXPECT_TRUE(UI::IsLocked(id));
+        Tap("Battle.Start");
+        for (std::size_t i = 0; i < Config::Get().camps.size(); ++i)
+            Gameplay::GameManager::Instance().DestroyEnemyCurrentBaseCamp();
+        Tap("Win.Claim");
+        EXPECT_TRUE(driver->WaitFor([&] { return Shows(EnumName(id)); }, 5));
+        EXPECT_FALSE(UI::IsLocked(id));
+        EXPECT_EQ(profile.Preference("HeroUnlock_" + EnumName(id)), 1);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The party: fielding, saving and reviving buddies, and welcoming new ones.
 
+#include "data/Config.h"
 #include "data/Lookup.h"
 #include "gameplay/effects/TextPopOut.h"
 #include "gameplay/hud/BuddyCard.h"
@@ -29,9 +30,16 @@ using Data::HasIndex;
 
 namespace {
 
-/// Who joins the journey at which stage index.
-constexpr std::pair<BuddyId, int> kUnlocks[]{{BuddyId::Rabbit, 1}, {BuddyId::Ox, 2},  {BuddyId::Snake, 3},
-                                             {BuddyId::Rat, 5},    {BuddyId::Dog, 9}, {BuddyId::Dragon, 14}};
+/// Who joins the journey at which stage index, in the order in which they join: each from the stage on which the
+/// roster first counts them unlocked. Those who are there from the start need no welcome.
+std::vector<std::pair<BuddyId, int>> Unlocks() {
+    std::vector<std::pair<BuddyId, int>> unlocks;
+    for (int buddy = 0; buddy < kBuddyCount; ++buddy)
+        if (const int stage = Data::Config::Get().characters.at(buddy).unlockedAt - 1; stage > 0)
+            unlocks.emplace_back(static_cast<BuddyId>(buddy), stage);
+    std::ranges::stable_sort(unlocks, {}, &std::pair<BuddyId, int>::second);
+    return unlocks;
+}
 
 Data::BuddyGameplayData& RunState() { return BuddyGameplayManager::Instance().Data(); }
 
@@ -227,7 +235,7 @@ UI::NewHeroUnlockPopUp* GameManager::GetUnlockPopUp() {
 
 void GameManager::CheckNewHeroUnlock() {
     if (!std::exchange(isUnlockNewHero, false)) return;
-    for (const auto& [buddy, stage] : kUnlocks) ShowHeroUnlockOnce(buddy, stage);
+    for (const auto& [buddy, stage] : Unlocks()) ShowHeroUnlockOnce(buddy, stage);
 }
 
 void GameManager::ShowHeroUnlockOnce(BuddyId buddyId, int stage) {
