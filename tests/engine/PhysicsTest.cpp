@@ -1,5 +1,7 @@
 #include "engine/physics/Physics.h"
 
+#include <box2d/box2d.h>
+
 #include "support/WorldTest.h"
 
 namespace Brindlecove {
@@ -217,6 +219,22 @@ TEST_F(PhysicsTest, ATouchGoesToTheFrontmostColliderThatWantsIt) {
     EXPECT_EQ(physics.TouchableAt({0.25f, 0}), &front);
     EXPECT_EQ(physics.TouchableAt({0.75f, 0}), &back);
     EXPECT_EQ(physics.TouchableAt({-0.75f, 0}), nullptr);
+}
+
+// Box2D's own profile reads a clock several times for each loose body on every step; the engine's timer reads none.
+TEST(PhysicsClockTest, AStepOfManyLooseBodiesReadsNoClock) {
+    b2World world({0, -10});
+    b2CircleShape ball;
+    ball.m_radius = 0.5f;
+    for (int i = 0; i < 500; ++i) {
+        b2BodyDef definition;
+        definition.type = b2_dynamicBody;
+        definition.position = {i * 2.f, 0};
+        world.CreateBody(&definition)->CreateFixture(&ball, 1);
+    }
+    for (int i = 0; i < 10; ++i) world.Step(1.f / 60, 8, 3);
+    EXPECT_EQ(world.GetProfile().step, 0);
+    EXPECT_EQ(world.GetProfile().solveInit, 0);
 }
 
 }  // namespace

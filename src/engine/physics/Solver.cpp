@@ -153,3 +153,10 @@ void Solver::BeginContact(b2Contact* contact) {
 }
 
 }  // namespace Brindlecove::Engine
+
+// Box2D times each part of every step for a profile that nothing here reads, and on Linux each reading is a call to
+// gettimeofday: about six for every island, and every loose body is an island of its own. The library calls these
+// through its own table of imports, so ours take their place, and cost nothing.
+b2Timer::b2Timer() = default;
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0; }
