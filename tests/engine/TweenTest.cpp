@@ -69,6 +69,22 @@ TEST_F(TweenTest, DelayedCallsIgnoreTheTimeScaleAndInactivityButNotANewLife) {
     EXPECT_EQ(object.Position().x, 0);
 }
 
+TEST_F(TweenTest, AWaitingCallThatIsRetimedComesAtItsNewTime) {
+    // Each is due at 2.5 s until it is retimed to 0.5 s.
+    const std::pair<std::function<Tween(Tween)>, std::function<void(Tween)>> cases[] = {
+        {[](Tween call) { return call.After(2).Loops(1); }, [](Tween call) { call.After(0); }},
+        {[](Tween call) { return call.Loops(5).After(0); }, [](Tween call) { call.Loops(1); }},
+    };
+    for (const auto& [setUp, retime] : cases) {
+        int calls = 0;
+        const Tween call = setUp(Tween::DelayedCall(object, 0.5f, [&] { ++calls; }));
+        RunSeconds(0.25f);
+        retime(call);
+        RunSeconds(0.5f);
+        EXPECT_EQ(calls, 1);
+    }
+}
+
 TEST_F(TweenTest, ACallbackMayDestroyItsOwnerAndStartMore) {
     int calls = 0;
     Tween::Sequence(object).Call([&] {

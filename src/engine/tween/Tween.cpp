@@ -13,14 +13,19 @@ struct Tween::State {
         std::shared_ptr<State> tween;
     };
 
+    // What each frame reads of every tween comes first, so that each of a battle's thousands of waiting calls costs
+    // about one cache line.
     Lifetime::Token life;
+    bool realTime = false, inSequence = false, completed = false;
+    double elapsed = 0;
+    /// Until then, seeking would do nothing at all: a delayed call, or a step of a sequence, that is not yet due.
+    double idleUntil = -1;
+
     float duration = 0, delay = 0;
     Ease ease = Ease::OutQuad;
     int loops = 1;
     Loop loopKind = Loop::Restart;
-    bool realTime = false, inSequence = false, completed = false;
 
-    double elapsed = 0;
     int loop = 0;
     std::function<Apply()> begin;
     Apply apply;
@@ -29,15 +34,18 @@ struct Tween::State {
 
     bool IsPlaying() const { return !completed && life.IsAlive(); }
     float Length() const { return delay + duration * std::max(loops, 1); }
-    /// Whether seeking to that time would do nothing at all: a delayed call, or a step of a sequence, that is not yet
-    /// due. A battle keeps thousands of those waiting.
-    bool IsIdleAt(double time) const {
-        return !begin && !apply && steps.empty() && loops != kForever && time < Length() - Clock::kTolerance;
+    /// After any change to its timing or its steps.
+    void Reschedule() {
+        const bool inert = !begin && !apply && steps.empty() && loops != kForever;
+        idleUntil = inert ? Length() - Clock::kTolerance : -1;
     }
 
     /// Puts it where it is that long after it was made.
     void Seek(double time) {
         if (time < delay) return;
+        // Most often it is a plain change that is part way through its only run.
+        if (loops == 1 && apply && steps.empty() && time < Length() - Clock::kTolerance)
+            return apply(Progress(0, static_cast<float>((time - delay) / duration)));
         const bool over = (loops != kForever || duration <= 0) && time >= Length() - Clock::kTolerance;
         const double played = over ? std::max(loops, 1) : (time - delay) / duration;
         const int loopNow = static_cast<int>(played) - over;
@@ -86,7 +94,7 @@ public:
             Tween::State& tween = *playing[i];
             if (tween.inSequence || !tween.IsPlaying()) continue;
             tween.elapsed += tween.realTime ? clock.realDelta : clock.delta;
-            if (tween.IsIdleAt(tween.elapsed)) continue;
+            if (tween.elapsed < tween.idleUntil) continue;
             try {
                 tween.Seek(tween.elapsed);
             } catch (const std::exception& exception) {
@@ -104,6 +112,7 @@ Tween Tween::Make(Entity& owner, float seconds, std::function<Apply()> begin) {
     Tween tween;
     tween.state = std::make_shared<State>(State{.life = owner.TweenLife(), .duration = seconds});
     tween.state->begin = std::move(begin);
+    tween.state->Reschedule();
     World::Get().Use<Tweens>().playing.push_back(tween.state);
     return tween;
 }
@@ -204,6 +213,7 @@ Tween Tween::Insert(float at, const Tween& step) const {
     step.state->inSequence = true;
     state->steps.push_back({at, step.state});
     state->duration = std::max(state->duration, at + step.state->Length());
+    state->Reschedule();
     return *this;
 }
 
@@ -215,12 +225,14 @@ Tween Tween::Join(const Tween& alongside) const {
 
 Tween Tween::Wait(float seconds) const {
     state->duration += seconds;
+    state->Reschedule();
     return *this;
 }
 
 Tween Tween::Call(std::function<void()> call) const {
     Tween step;
     step.state = std::make_shared<State>(State{.life = state->life, .onComplete = std::move(call)});
+    step.state->Reschedule();
     return Then(step);
 }
 
@@ -231,12 +243,14 @@ Tween Tween::With(Ease ease) const {
 
 Tween Tween::After(float delaySeconds) const {
     state->delay = delaySeconds;
+    state->Reschedule();
     return *this;
 }
 
 Tween Tween::Loops(int count, Loop kind) const {
     state->loops = count;
     state->loopKind = kind;
+    state->Reschedule();
     return *this;
 }
 
