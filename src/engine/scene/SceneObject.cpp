@@ -121,7 +121,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component, unsigned hooks) {
 }
 
 void SceneObject::SetPosition(Vec2 world) {
-    SetLocalPosition(parent ? parent->ToWorld().Inverse() * world - AnchorPoint() : world);
+    SetLocalPosition(parent ? parent->ToWorld().Inverse() * world - AnchorPoint(parent->LocalRect()) : world);
 }
 
 void SceneObject::SetPlace(const Place& value) {
@@ -151,17 +151,18 @@ void SceneObject::MarkMoved() {
     for (const auto& child : children) child->MarkMoved();
 }
 
-Vec2 SceneObject::AnchorPoint() const {
-    return parent->LocalRect().At(glm::mix(place.anchorMin, place.anchorMax, place.pivot));
+Vec2 SceneObject::AnchorPoint(const Rect& parentRect) const {
+    return parentRect.At(glm::mix(place.anchorMin, place.anchorMax, place.pivot));
 }
 
 const SceneObject::Placement& SceneObject::Resolve() const {
     Vec2 size = place.size;
     placement.toWorld = Affine::From(place.position, angle, scale);
     if (parent) {
-        size += parent->Size() * (place.anchorMax - place.anchorMin);
-        placement.toWorld.origin += AnchorPoint();
-        placement.toWorld = parent->ToWorld() * placement.toWorld;
+        const Placement& above = parent->Resolved();
+        size += above.rect.Size() * (place.anchorMax - place.anchorMin);
+        placement.toWorld.origin += AnchorPoint(above.rect);
+        placement.toWorld = above.toWorld * placement.toWorld;
     }
     placement.rect = {-size * place.pivot, size * (1.f - place.pivot)};
     moved = false;

@@ -187,7 +187,7 @@ private:
     void MarkMoved();
     const Placement& Resolved() const { return moved ? Resolve() : placement; }
     const Placement& Resolve() const;
-    Vec2 AnchorPoint() const;
+    Vec2 AnchorPoint(const Rect& parentRect) const;
 
     SceneObject* parent;
     std::vector<std::unique_ptr<SceneObject>> children;
