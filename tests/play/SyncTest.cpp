@@ -211,6 +211,30 @@ TEST_F(SyncTest, AGameStartedOfflineUploadsOnceTheNetworkIsBack) {
     EXPECT_EQ(Status(), SyncStatus::Synced);
 }
 
+TEST_F(SyncTest, ACloudCopyThatArrivesLateIsTakenOverThroughARestart) {
+    const Profile tablet;
+    tablet.SkipTutorial();
+    Launch();
+    Quit();
+    Use(tablet);
+    Launch();
+    Hire();
+    Quit();
+
+    // The phone starts offline and is left alone until the network comes back.
+    ExpectOfflineErrors();
+    Use(profile);
+    options.platform.offline = true;
+    Launch();
+    EXPECT_FALSE(IsReachable("Card0.Attack"));
+    driver->SetNetwork(true);
+    ASSERT_TRUE(driver->WaitFor([&] { return Records(profile) == Records(tablet); }, 25));
+    EXPECT_TRUE(driver->WaitFor([] { return std::ranges::count(World::Get().SceneNames(), "1 Loading") > 0; }, 2));
+    WaitForLobby();
+    EXPECT_TRUE(IsReachable("Card0.Attack")) << "the screens show the profile that was taken over";
+    EXPECT_FALSE(WearsBadge());
+}
+
 TEST_F(SyncTest, ANewDeviceOnAnAccountThatHasTravelledFarLandsInTheLobby) {
     const Profile elsewhere;
     elsewhere.SkipTutorial();
