@@ -1,5 +1,6 @@
 #include "engine/ui/Label.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <limits>
@@ -14,6 +15,7 @@ constexpr float kLineHeight = 1.25f;
 /// Takes a colour tag off the front of a text, if one stands there.
 bool TakeTag(std::string_view& text, std::optional<Color>& color) {
     constexpr std::string_view kOpen = "<color=", kClose = "</color>";
+    if (text.front() != '<') return false;
     const std::size_t end =
         text.starts_with(kOpen) || text.starts_with(kClose) ? text.find('>') : std::string_view::npos;
     if (end == std::string_view::npos) return false;
@@ -26,6 +28,21 @@ bool TakeTag(std::string_view& text, std::optional<Color>& color) {
     }
     text.remove_prefix(end + 1);
     return true;
+}
+
+/// The font's glyph for a character, or none. Most text is plain ASCII, whose glyphs are looked up once in a process.
+const Glyph* GlyphOf(char32_t code) {
+    const auto& glyphs = Atlas::Get().font.glyphs;
+    const auto find = [&](char32_t key) {
+        const auto found = glyphs.find(key);
+        return found == glyphs.end() ? nullptr : &found->second;
+    };
+    static const auto ascii = [&] {
+        std::array<const Glyph*, 128> table{};
+        for (char32_t key = 0; key < table.size(); ++key) table[key] = find(key);
+        return table;
+    }();
+    return code < ascii.size() ? ascii[code] : find(code);
 }
 
 char32_t TakeCodePoint(std::string_view& text) {
@@ -68,16 +85,15 @@ Vec2 Label::TextSize() {
 }
 
 void Label::ReadLetters() {
-    const auto& glyphs = Atlas::Get().font.glyphs;
     letters.clear();
     lacksGlyph = false;
     std::optional<Color> tagged;
     for (std::string_view rest = text; !rest.empty();) {
         if (TakeTag(rest, tagged)) continue;
         const char32_t code = TakeCodePoint(rest);
-        const auto found = glyphs.find(code == '\n' ? ' ' : code);
-        lacksGlyph |= found == glyphs.end();
-        letters.push_back({code, found == glyphs.end() ? &glyphs.at('?') : &found->second, tagged});
+        const Glyph* glyph = GlyphOf(code == '\n' ? ' ' : code);
+        lacksGlyph |= !glyph;
+        letters.push_back({code, glyph ? glyph : &Atlas::Get().font.glyphs.at('?'), tagged});
     }
 }
 
@@ -136,10 +152,12 @@ void Label::Draw(const DrawContext& context) {
     };
     // Outlines overlap, so they fade faster than the letters to look as if they faded with them.
     const float opacity = color.a * context.tint.a;
-    const Paint edge(WithAlpha(outline * context.tint, outline.a * opacity * opacity));
+    if (outline.a > 0) {
+        const Paint edge(WithAlpha(outline * context.tint, outline.a * opacity * opacity));
+        if (!edge.IsInvisible())
+            for (const Letter& letter : letters) draw(letter, letter.glyph->outline, edge);
+    }
     const Paint plain = PaintIn(context);
-    if (!edge.IsInvisible())
-        for (const Letter& letter : letters) draw(letter, letter.glyph->outline, edge);
     for (const Letter& letter : letters)
         draw(letter, letter.glyph->fill,
              letter.color ? Paint(WithAlpha(*letter.color, color.a) * context.tint) : plain);
