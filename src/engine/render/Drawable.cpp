@@ -27,19 +27,26 @@ void DrawQueue::Add(Drawable& drawable) {
     entries.push_back({{}, drawable});
 }
 
+Drawable* DrawQueue::Held(const Entry& entry) {
+    Drawable* drawable = entry.drawable.Get();
+    if (!drawable || drawable->queue != this) return nullptr;
+    if (drawable->IsLive()) return drawable;
+    drawable->queue = nullptr;
+    return nullptr;
+}
+
 void DrawQueue::Prune() {
-    std::erase_if(entries, [this](const Entry& entry) {
-        Drawable* drawable = entry.drawable.Get();
-        if (!drawable || drawable->queue != this) return true;
-        if (!drawable->IsLive()) drawable->queue = nullptr;
-        return !drawable->IsLive();
-    });
+    std::erase_if(entries, [this](const Entry& entry) { return !Held(entry); });
 }
 
 void DrawQueue::Draw(const DrawContext& context, bool betweenSteps) {
-    Prune();
-    for (auto& [key, drawable] : entries)
-        key = {drawable->sortingLayer, drawable->sortingOrder, -WorldDepth(drawable->Object())};
+    // What has gone is dropped in the same pass that works out where the rest stand.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (const Drawable* drawable = Held(entries[i]))
+            entries[kept++] = {{drawable->sortingLayer, drawable->sortingOrder, -WorldDepth(drawable->Object())},
+                               entries[i].drawable};
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(kept), entries.end());
     if (!std::ranges::is_sorted(entries, {}, &Entry::key)) std::ranges::stable_sort(entries, {}, &Entry::key);
 
     DrawContext shifted = context;

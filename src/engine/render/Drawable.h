@@ -54,6 +54,8 @@ private:
         Ref<Drawable> drawable;
     };
 
+    /// The drawable, unless it has gone or left this queue, which then lets go of it.
+    Drawable* Held(const Entry& entry);
     void Prune();
 
     std::vector<Entry> entries;
