@@ -85,12 +85,16 @@ struct Tween::State {
 namespace {
 
 class Tweens : public System {
+    static constexpr std::size_t kAhead = 8;
+
 public:
     std::vector<std::shared_ptr<Tween::State>> playing;
 
     void AdvanceTweens() override {
         const Clock& clock = Time();
         for (std::size_t i = 0, count = playing.size(); i < count; ++i) {
+            // Most are only glanced at, so the time goes in fetching each from memory: ask for a few ahead at once.
+            if (i + kAhead < count) __builtin_prefetch(playing[i + kAhead].get());
             Tween::State& tween = *playing[i];
             if (tween.inSequence || !tween.IsPlaying()) continue;
             tween.elapsed += tween.realTime ? clock.realDelta : clock.delta;
