@@ -34,6 +34,7 @@ protected:
         options.platform.cloud = cloud.Path();
         options.platform.account = kAccount;
         profile.SetBalance(InventoryKey::Coins, 90'000);
+        tablet.SkipTutorial();
     }
 
     void Serve(WebDavServer::Kind kind) { options.platform.cloud = server.emplace(cloud.Path(), kind).Url(); }
@@ -48,6 +49,15 @@ protected:
     }
 
     void Use(const Profile& device) { options.platform.dataDir = device.Path(); }
+
+    /// The phone starts the profile and the tablet joins it, and goes on playing.
+    void StartOnBoth() {
+        Use(profile);
+        Launch();
+        Quit();
+        Use(tablet);
+        Launch();
+    }
 
     static bool WearsBadge() { return World::Get().Find<UI::SettingsButton>()->notification->IsActive(); }
     static SyncStatus Status() { return CloudSaveSystem::Instance().GetSyncStatus(); }
@@ -74,6 +84,7 @@ protected:
                        script);
     }
 
+    Profile tablet;
     ScratchFolder cloud;
     std::optional<WebDavServer> server;
 };
@@ -110,8 +121,6 @@ TEST_F(SyncTest, ADeviceKilledBetweenASaveAndItsUploadIsNeverInConflictWithItsel
 }
 
 TEST_F(SyncTest, TwoDevicesTakingTurnsEachGoOnFromTheOther) {
-    const Profile tablet;
-    tablet.SkipTutorial();
     const Profile* devices[] = {&profile, &tablet};
     Launch();
     Hire();
@@ -136,12 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Clouds, SyncAtOnceTest, testing::Values("Folder", "Apac
 
 TEST_P(SyncAtOnceTest, TwoDevicesAtOnceNeverMixTheirProfilesAndTheLaterWriterIsAsked) {
     if (GetParam() == "Apache") Serve(WebDavServer::Kind::Apache);
-    const Profile tablet;
-    tablet.SkipTutorial();
-    Launch();
-    Quit();
-    Use(tablet);
-    Launch();
+    StartOnBoth();
     Quit();
 
     // The phone plays while the tablet does.
@@ -212,12 +216,7 @@ TEST_F(SyncTest, AGameStartedOfflineUploadsOnceTheNetworkIsBack) {
 }
 
 TEST_F(SyncTest, ACloudCopyThatArrivesLateIsTakenOverThroughARestart) {
-    const Profile tablet;
-    tablet.SkipTutorial();
-    Launch();
-    Quit();
-    Use(tablet);
-    Launch();
+    StartOnBoth();
     Hire();
     Quit();
 
