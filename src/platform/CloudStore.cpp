@@ -50,7 +50,8 @@ void CloudStore::Load(const std::string& document, Loaded done) {
 }
 
 void CloudStore::Replace(const std::string& document, CloudItems items, Expectation expected, Loaded done) {
-    Attempt(std::make_shared<Replacement>(document, std::move(items), std::move(expected), std::move(done)));
+    Attempt(
+        std::make_shared<Replacement>(Replacement{document, std::move(items), std::move(expected), std::move(done)}));
 }
 
 void CloudStore::Attempt(std::shared_ptr<Replacement> replacement) {

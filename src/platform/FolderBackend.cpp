@@ -42,7 +42,7 @@ Answer Put(const Files& files, const fs::path& folder, const CloudBackend::Reque
         return {.file = FileResult::Failure("cannot lock the cloud folder")};
 
     if (request.ifVersion) {
-        const Answer now = Get(path);
+        Answer now = Get(path);
         if (now.file.Failed() && !now.tooLarge) return now;
         if (now.version != *request.ifVersion) return {.version = now.version, .stale = true};
     }

@@ -149,6 +149,7 @@ bool WebDavServer::Start(const std::filesystem::path& root) {
     port = SilentServer().Port();
     std::vector<std::string> arguments = Configure(root);
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
     process = fork();
