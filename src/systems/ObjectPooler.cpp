@@ -81,7 +81,8 @@ void ObjectPooler::Compact(Shelf& shelf) const {
 bool ObjectPooler::IgnoringCase::operator()(std::string_view first, std::string_view second) const {
     // Any order will do, and most names are told apart by their length alone.
     if (first.size() != second.size()) return first.size() < second.size();
-    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    // Names are plain ASCII, and the C library's locale-aware call costs more than the whole comparison.
+    const auto lower = [](unsigned char letter) { return letter >= 'A' && letter <= 'Z' ? letter | 0x20 : letter; };
     return std::ranges::lexicographical_compare(first, second, {}, lower, lower);
 }
 
