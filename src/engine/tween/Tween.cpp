@@ -46,6 +46,10 @@ struct Tween::State {
         // Most often it is a plain change that is part way through its only run.
         if (loops == 1 && apply && steps.empty() && time < Length() - Clock::kTolerance)
             return apply(Progress(0, static_cast<float>((time - delay) / duration)));
+        SeekAnywhere(time);
+    }
+
+    void SeekAnywhere(double time) {
         const bool over = (loops != kForever || duration <= 0) && time >= Length() - Clock::kTolerance;
         const double played = over ? std::max(loops, 1) : (time - delay) / duration;
         const int loopNow = static_cast<int>(played) - over;
