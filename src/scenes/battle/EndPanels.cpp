@@ -73,7 +73,7 @@ void WinPanel(SceneObject& root, UIManager& ui) {
     Picture(board, "icon/arrow-right", Place::Top({0, 235}, {120, 120}));
     ui.coinPochText = Tally(board, ui, "Win.Pouch", "In your pouch", Place::TopRight({130, 150}, {620, 290}));
     Picture(board, "icon/pouch", Place::BottomLeft({170, 140}, {250, 250}));
-    Wrapped(Ink(board, "You travel on with one full pouch. A bigger pouch carries more coins!",
+    Wrapped(Ink(board, "You travel on with one full pouch. Raise it on the Hero tab to carry more!",
                 Place::BottomRight({150, 130}, {1090, 270}), 64, kAlignLeft));
 
     TextButton(stage, "Win.Claim", "Claim", Place::Top({0, 2560}, {1000, 290}), Tone::Gold)

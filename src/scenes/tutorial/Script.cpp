@@ -142,6 +142,8 @@ Steps Script::Lesson() const {
                 Press("Slot.LevelUp", "Level it up, and I'll hit harder for good!").HintAt(kUnderPopup),
                 Watch(0.7f),
                 Press("Slot.Close", "Ooh, I can feel it already!").HintAt(kOverPopup),
+                Show("Hero.Pouch", "My pouch keeps the coins of a won stage for the next. Raise it to carry more!")
+                    .HintAt(kUnderToolbar),
                 Open(MenuTab::Battle, "Take all five camps to win the stage!"),
             };
         case NewRabbit:
