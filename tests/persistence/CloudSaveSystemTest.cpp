@@ -214,6 +214,23 @@ TEST_F(CloudSaveTest, ANewDeviceTakesTheCloudCopyOverAndFillsInWhatItLacks) {
     EXPECT_THAT(Document(), HasSubstr(R"("Future":{"a":1})"));
 }
 
+TEST_F(CloudSaveTest, AProfileThatHasWonAStageIsPastTheTutorialOnTheDeviceThatTakesItOver) {
+    Play(tablet);
+    BuddyGameplayManager::Instance().Data().CurrentStage = 9;
+    BuddyGameplayManager::Instance().Save();
+    Quit();
+
+    // The phone's player began the tutorial before signing in to the same account.
+    Open(phone);
+    launch->services.preferences.SetInt("TutorialPhaseType", 3);
+    SignIn();
+    SetGems(1);
+    EXPECT_EQ(Compare(), SyncStatus::Conflict);
+    Cloud().PickSaveData(false);
+    EXPECT_EQ(BuddyGameplayManager::Instance().Data().CurrentStage, 9);
+    EXPECT_EQ(launch->services.preferences.GetInt("TutorialPhaseType"), 16);
+}
+
 TEST_F(CloudSaveTest, ADamagedCloudCopyIsAConflictAndIsKeptOnTheDevice) {
     const std::string large = R"({"HeroData":")" + std::string(Platform::Files::kMaxSize, '7') + R"("})";
     const std::string nestedText = json{{"HeroData", DeeplyNested("Slots")}}.dump();
