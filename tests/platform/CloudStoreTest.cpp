@@ -111,8 +111,13 @@ TEST_P(CloudStoreTest, ADamagedDocumentIsReadAsSuchAndOnlyReplacedWhereThatWasEx
     }
 }
 
-TEST_P(CloudStoreTest, AWriteThatComesBetweenTheCheckAndTheUploadWins) {
-    if (GetParam() == "Nginx") GTEST_SKIP() << "nginx writes whatever it is sent";
+/// The stores that refuse a write over a document that is no longer the one expected; nginx writes whatever it is sent.
+class GuardedCloudStoreTest : public CloudStoreTest {};
+
+INSTANTIATE_TEST_SUITE_P(Backends, GuardedCloudStoreTest, testing::Values("Folder", "Apache"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(GuardedCloudStoreTest, AWriteThatComesBetweenTheCheckAndTheUploadWins) {
     for (const bool existed : {false, true}) {
         std::filesystem::remove(remote / "wukong.json");
         if (existed) {
