@@ -5,7 +5,7 @@ namespace Brindlecove::Gameplay {
 Layers BattleLayers() {
     return Layers({
         {"Default", kHitableLayers | MaskOf(Layer::Ground)},
-        {"Ground", kWalkerLayers | MaskOf(Layer::Player, Layer::EnemyNoCollide, Layer::Debris)},
+        {"Ground", kWalkerLayers | MaskOf(Layer::Player, Layer::EnemyNoCollide)},
         {"Player", kWalkerLayers},
         {"Enemy1", MaskOf(Layer::Enemy1)},
         {"Enemy2", MaskOf(Layer::Enemy2)},
@@ -16,7 +16,6 @@ Layers BattleLayers() {
         {"EnemyFly"},
         {"EnemyNoCollide"},
         {"Camp"},
-        {"Debris"},
         {"Strike", kEnemyLayers | MaskOf(Layer::Camp)},
         {"BulletDestroyer", MaskOf(Layer::Default)},
     });

@@ -26,8 +26,6 @@ enum : int {
     EnemyNoCollide,
     /// A camp can be hit, but enemies walk out of it.
     Camp,
-    /// What falls off the dead, and meets only the ground.
-    Debris,
     /// The party's melee blows, which would otherwise be spent on their own swinger.
     Strike,
     /// Where shots end: a little way under the ground.

@@ -61,15 +61,13 @@ Template BigBarTemplate(std::shared_ptr<TextCrowd> crowd) {
 }
 
 void BuildBodyPart(SceneObject& object) {
-    object.layer = Layer::Debris;
     object.DrawBetweenSteps();
-    object.Add<BoxCollider>(Vec2{0.3f}).bounciness = 0.35f;
     auto& part = object.Add<BodyDetach>();
     part.spriteRenderer = object.Add<SpriteRenderer>();
     part.spriteRenderer->sortingLayer = Sorting::Figures;
-    part.rb = object.Add<RigidBody>();
-    part.rb->gravityScale = 2.5f;
-    part.rb->inertia = 0.2f;
+    part.gravityScale = 2.5f;
+    part.inertia = 0.2f;
+    part.bounciness = 0.35f;
     part.forceMin = 4;
     part.forceMax = 4.5f;
     part.duration = 0.6f;
