@@ -56,13 +56,13 @@ TEST_F(PhysicsTest, ABodyLandsOnWhatItsLayerMeetsAndFallsThroughOnceItsLayerChan
     physics.layers = Layers({{"Ground"}, {"Walker", MaskOf(0)}, {"Ghost"}});
     Floor();
     SceneObject& crate = Box("Crate", {0, 3});
-    crate.layer = physics.layers.Named("Walker");
+    crate.SetLayer(physics.layers.Named("Walker"));
     crate.Add<RigidBody>();
     RunSeconds(2);
     EXPECT_NEAR(crate.Position().y, 0.5f, 0.03f);
     EXPECT_THAT(Heard(crate), ElementsAre("!Floor"));
 
-    crate.layer = physics.layers.Named("Ghost");
+    crate.SetLayer(physics.layers.Named("Ghost"));
     RunSeconds(1);
     EXPECT_LT(crate.Position().y, -3);
     EXPECT_THROW(physics.layers.Named("Gound"), std::invalid_argument);
@@ -165,6 +165,22 @@ TEST_F(PhysicsTest, SwitchingOnInsideAnOverlapEntersAndSwitchingOffLeaves) {
     EXPECT_THAT(Within({0, 0}, 1), ElementsAre("Slash"));
 }
 
+TEST_F(PhysicsTest, ATriggerMeetsTheLongTheWideAndTheTouchingInTheOrderTheyCame) {
+    Box("Long", {-4.5f, 0}, {7.9f, 1});
+    Floor();
+    Box("Touching", {1.5f, 0});
+    Box("Apart", {-1.6f, 0.5f});
+    SceneObject& zone = Zone("Zone", {0, 0});
+    Step();
+    EXPECT_THAT(Heard(zone), ElementsAre("+Long", "+Floor", "+Touching"));
+    Step();
+    EXPECT_THAT(Heard(zone), IsEmpty());
+
+    zone.SetPosition({30, 0});
+    Step();
+    EXPECT_THAT(Heard(zone), ElementsAre("-Long", "-Touching"));
+}
+
 TEST_F(PhysicsTest, AShotReusedByItsFirstHitDoesNotGetTheRestOfItsContacts) {
     SceneObject& shot = Zone("Shot", {0, 0});
     Box("First", {0, 0}).Add<RigidBody>();
@@ -183,13 +199,18 @@ TEST_F(PhysicsTest, AShotReusedByItsFirstHitDoesNotGetTheRestOfItsContacts) {
 
 TEST_F(PhysicsTest, ACircleFindsThingsWhereTheyAreNowInTheOrderTheyCame) {
     SceneObject& far = Box("Far", {20, 0});
-    Box("Near", {1, 0}).layer = 3;
+    SceneObject& near = Box("Near", {1, 0});
+    near.SetLayer(3);
     Box("Corner", {2.2f, 2.2f});
     EXPECT_THAT(Within({0, 0}, 2), ElementsAre("Near"));
 
     far.SetPosition({2.4f, 0});
     EXPECT_THAT(Within({0, 0}, 2), ElementsAre("Far", "Near"));
     EXPECT_THAT(Within({0, 0}, 2, MaskOf(3)), ElementsAre("Near"));
+
+    near.SetLayer(0);
+    EXPECT_THAT(Within({0, 0}, 2, MaskOf(0)), ElementsAre("Far", "Near"));
+    EXPECT_THAT(Within({0, 0}, 2, MaskOf(3)), IsEmpty());
 
     far.SetScale(0);
     Step();
@@ -201,7 +222,7 @@ TEST_F(PhysicsTest, ARayFindsTheNearestColliderOrTheOneItStartsIn) {
     SceneObject& self = Box("Self", {0, 0});
     SceneObject& tent = scene.AddChild("Tent");
     tent.Add<PolygonCollider>(std::vector<Vec2>{{-1, -1}, {1, -1}, {0, 1}}, Vec2{-3, 0});
-    tent.layer = 1;
+    tent.SetLayer(1);
 
     EXPECT_EQ(&physics.Raycast({0, 0}, {-1, 0}, 10).value().collider->Object(), &self);
     EXPECT_NEAR(physics.Raycast({0, 0}, {-1, 0}, 10, kAllLayers, &self).value().distance, 2.5f, 0.001f);

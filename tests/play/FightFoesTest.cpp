@@ -140,11 +140,11 @@ TEST_F(FightTest, AnEnemyHopsOnlyBehindOneOfItsOwnLane) {
     const auto hops = [&](const Enemy& enemy) {
         return driver->WaitFor([&] { return enemy.Object().Position().y > kGroundY + 0.2f; }, 3);
     };
-    front.Object().layer = Layer::Enemy1;
-    behind.Object().layer = Layer::Enemy2;
+    front.Object().SetLayer(Layer::Enemy1);
+    behind.Object().SetLayer(Layer::Enemy2);
     EXPECT_FALSE(hops(behind));
     behind.Object().Translate({2, 0});
-    behind.Object().layer = Layer::Enemy1;
+    behind.Object().SetLayer(Layer::Enemy1);
     EXPECT_TRUE(hops(behind));
     EXPECT_FALSE(hops(front));
 }
@@ -154,7 +154,7 @@ TEST_F(FightTest, OverlappingEffectsLeaveAnEnemyBackOnItsFeetInItsLane) {
     for (const char* name : {"Wolf", "StumpSentry"}) {
         SCOPED_TRACE(name);
         Enemy& enemy = Send(name, 9);
-        const int lane = enemy.Object().layer;
+        const int lane = enemy.Object().Layer();
         enemy.ApplyStun(0.5f);
         enemy.ApplyAirborne(1);
         driver->Wait(0.7f);
@@ -167,7 +167,7 @@ TEST_F(FightTest, OverlappingEffectsLeaveAnEnemyBackOnItsFeetInItsLane) {
             driver->Wait(0.1f);
         }
         driver->Wait(1.5f);
-        EXPECT_EQ(enemy.Object().layer, lane);
+        EXPECT_EQ(enemy.Object().Layer(), lane);
         EXPECT_NEAR(enemy.Object().Position().y, kGroundY, 0.1f);
         EXPECT_FALSE(enemy.isStunned || enemy.isKnockback);
         enemy.hitableObject->Dead();
@@ -187,7 +187,7 @@ TEST_F(FightTest, AnEnemyThatDiedInMidAirStartsItsNextLifeClean) {
     wolf.hitableObject->Dead();
 
     ASSERT_EQ(Game().Spawn<Enemy>("Wolf", {X(Hero()) + 9, kGroundY}), &wolf);
-    EXPECT_NE(wolf.Object().layer, Layer::EnemyNoCollide);
+    EXPECT_NE(wolf.Object().Layer(), Layer::EnemyNoCollide);
     EXPECT_EQ(wolf.moveableObject->GetRigidbody().gravityScale, gravity);
     EXPECT_EQ(wolf.rig->Object().Scale(), Vec2{1});
     EXPECT_EQ(wolf.allRenderers[0]->flashAmount, 0);

@@ -1,5 +1,8 @@
 #include "engine/physics/Physics.h"
 
+#include <algorithm>
+#include <bit>
+
 #include "engine/input/Finger.h"
 #include "engine/physics/Solver.h"
 #include "engine/physics/Triggers.h"
@@ -15,11 +18,13 @@ Physics::~Physics() = default;
 void Physics::Add(Collider& collider) {
     collider.serial = ++lastSerial;
     colliders.push_back(&collider);
+    if (IsFiled()) byLayer.at(collider.Object().Layer()).push_back(&collider);
     solver->Add(collider);
 }
 
 void Physics::Remove(Collider& collider) {
     std::erase(colliders, &collider);
+    if (IsFiled()) std::erase(byLayer.at(collider.Object().Layer()), &collider);
     solver->Remove(collider);
 }
 
@@ -30,14 +35,26 @@ void Physics::StepPhysics() {
     triggers->Deliver();
 }
 
-// Anything may have moved since the last query, so a tree would have to be checked leaf by leaf before each one. For
-// the few hundred colliders of a battle, looking at each is as quick and far simpler.
+void Physics::FileByLayer() const {
+    for (std::vector<Collider*>& filed : byLayer) filed.clear();
+    for (Collider* collider : colliders) byLayer.at(collider->Object().Layer()).push_back(collider);
+    filedAt = SceneObject::LayerChanges();
+}
+
+// Anything may have moved since the last query, so a tree would have to be checked leaf by leaf before each one. Most
+// queries look at a layer or two of a battle's few hundred colliders, so only those are looked at, each by its bounds;
+// what is near is then taken in the order in which it was enabled.
 template <class Visit>
 void Physics::ForEachNear(const Rect& area, LayerMask mask, Visit visit) const {
-    for (Collider* collider : colliders) {
-        if (!(MaskOf(collider->Object().layer) & mask)) continue;
-        if (const Shape& shape = collider->Placed(); Touch(area, shape.Bounds())) visit(*collider, shape);
+    if (!IsFiled()) FileByLayer();
+    near.clear();
+    for (LayerMask rest = mask; rest != 0; rest &= rest - 1) {
+        for (Collider* collider : byLayer[std::countr_zero(rest)])
+            if (const Shape& shape = collider->Placed(); Touch(area, shape.Bounds()))
+                near.emplace_back(collider, &shape);
     }
+    std::ranges::sort(near, {}, [](const auto& found) { return found.first->serial; });
+    for (const auto& [collider, shape] : near) visit(*collider, *shape);
 }
 
 std::optional<RayHit> Physics::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask,

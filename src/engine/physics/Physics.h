@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -55,8 +56,16 @@ private:
     void Remove(Collider& collider);
     template <class Visit>
     void ForEachNear(const Rect& area, LayerMask mask, Visit visit) const;
+    bool IsFiled() const { return filedAt == SceneObject::LayerChanges(); }
+    void FileByLayer() const;
 
+    /// In the order in which they were enabled.
     std::vector<Collider*> colliders;
+    /// The same, apart by layer, as they were when no object had changed its layer since `filedAt`.
+    mutable std::array<std::vector<Collider*>, Layers::kMost> byLayer;
+    mutable std::optional<std::uint64_t> filedAt;
+    /// What a query has found near, before it looks closer.
+    mutable std::vector<std::pair<Collider*, const Shape*>> near;
     std::uint64_t lastSerial = 0;
     std::unique_ptr<Solver> solver;
     std::unique_ptr<Triggers> triggers;

@@ -31,6 +31,7 @@ Shape Shape::Circle(Vec2 center, float radius) {
 
 void Shape::BakeCircle(Vec2 center, float radius) {
     isRound = true;
+    isUpright = false;
     circle.m_p = ToBox2D(center);
     circle.m_radius = std::max(radius, 0.f);
     bounds = Rect::Around(center, Vec2{2 * circle.m_radius});
@@ -53,6 +54,10 @@ void Shape::Bake(const Collider& collider, const Affine& transform) {
     bounds = {FromBox2D(vertices[0]), FromBox2D(vertices[0])};
     for (const b2Vec2& vertex : std::span(vertices.data(), corners.size()))
         bounds = {glm::min(bounds.min, FromBox2D(vertex)), glm::max(bounds.max, FromBox2D(vertex))};
+    isUpright = polygon.m_count == 4 && std::ranges::all_of(std::span(polygon.m_vertices, 4), [&](b2Vec2 vertex) {
+                    return (vertex.x == bounds.min.x || vertex.x == bounds.max.x) &&
+                           (vertex.y == bounds.min.y || vertex.y == bounds.max.y);
+                });
 }
 
 bool Shape::IsBakedAs(const Collider& collider, const Affine& transform) const {
@@ -70,6 +75,8 @@ b2Transform Shape::Transform() const {
 bool Shape::Contains(Vec2 point) const { return Geometry().TestPoint(Transform(), ToBox2D(point)); }
 
 bool Shape::Overlaps(const Shape& other) const {
+    // Box2D would find them no distance apart.
+    if (isUpright && other.isUpright && Touch(Bounds(), other.Bounds())) return true;
     return b2TestOverlap(&Geometry(), 0, &other.Geometry(), 0, Transform(), other.Transform());
 }
 

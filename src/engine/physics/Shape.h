@@ -50,6 +50,8 @@ private:
     Vec2 position{};
     Rect bounds;
     bool isRound = true;
+    /// A rectangle standing straight, which meets another such wherever their bounds touch.
+    bool isUpright = false;
     b2CircleShape circle;
     b2PolygonShape polygon;
 };

@@ -114,7 +114,7 @@ void Solver::Push(Solid& solid) {
         Detach(solid);
         Attach(solid, carrier);
     }
-    if (std::exchange(solid.layer, object.layer) != object.layer) solid.fixture->Refilter();
+    if (std::exchange(solid.layer, object.Layer()) != object.Layer()) solid.fixture->Refilter();
 }
 
 void Solver::Attach(Solid& solid, const RigidBody* carrier) {
@@ -145,7 +145,7 @@ void Solver::Detach(Solid& solid) {
 }
 
 bool Solver::ShouldCollide(b2Fixture* first, b2Fixture* second) {
-    return layers.Meet(ColliderOf(first).Object().layer, ColliderOf(second).Object().layer);
+    return layers.Meet(ColliderOf(first).Object().Layer(), ColliderOf(second).Object().Layer());
 }
 
 void Solver::BeginContact(b2Contact* contact) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,7 +39,13 @@ public:
 
     std::string name;
     /// The physics layer of its colliders.
-    int layer = 0;
+    int Layer() const { return layer; }
+    void SetLayer(int value) {
+        if (value != layer) ++layerChanges;
+        layer = value;
+    }
+    /// Rises whenever any object changes its layer, so that whatever files colliders by layer knows to look again.
+    static std::uint64_t LayerChanges() { return layerChanges; }
     /// Among things of one sorting order, the deeper is drawn first.
     float depth = 0;
 
@@ -164,6 +171,9 @@ private:
     };
 
     SceneObject(std::string name, SceneObject* parent);
+
+    static inline std::uint64_t layerChanges = 0;
+    int layer = 0;
 
     template <class T>
     T* Search() const;

@@ -128,7 +128,7 @@ void Bullet::LandGourd() {
 
 void Bullet::OnTriggerEnter(SceneObject& other) {
     if (!collider->IsEnabled()) return;
-    if (other.layer == Layer::BulletDestroyer) return PutBack();
+    if (other.Layer() == Layer::BulletDestroyer) return PutBack();
     auto* struck = other.Get<HitableObject>();
     if (!struck || struck->side == side) return;
     collider->SetEnabled(false);

@@ -12,7 +12,7 @@ void AutoJumpIfBlocked::OnEnabled() {
 void AutoJumpIfBlocked::AutoJump() {
     MoveableObject& walker = *enemy->moveableObject;
     if (Time().now - lastJumpTime <= jumpCooldown || walker.IsTouchingPlayer()) return;
-    const LayerMask ownLane = obstacleLayer & MaskOf(Object().layer);
+    const LayerMask ownLane = obstacleLayer & MaskOf(Object().Layer());
     if (!Physics::Get().Raycast(frontCheck->Position(), {-1, 0}, detectDistance, ownLane, &Object())) return;
 
     walker.GetRigidbody().velocity.y = jumpForce;

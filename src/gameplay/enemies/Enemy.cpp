@@ -43,14 +43,14 @@ void Enemy::OnCreated() {
     attack = Object().Get<IAttackEnemy>();
     if (attack) attack->SetEnemy(*this);
     flying = IsNamed(Object(), "Fly");
-    originalLayer = Object().layer;
+    originalLayer = Object().Layer();
 }
 
 void Enemy::OnDisabled() {
     if (GameManager* game = GameManager::Current()) game->RemoveEnemy(*this);
     isStunned = isKnockback = false;
     attackTimer = 0;
-    Object().layer = originalLayer;
+    Object().SetLayer(originalLayer);
     Object().KillTweens();
     Fighter::OnDisabled();
     rig->Object().SetScale(1);
@@ -67,7 +67,7 @@ void Enemy::SetLayer() {
     const bool afoot = IsNamed(Object(), "Tank") || IsNamed(Object(), "Range") || IsNamed(Object(), "Sentry");
     const int drawn = Random::Between(0, 2), index = flying && !afoot ? 0 : drawn;
     const int laneLayer = afoot ? Layer::Foot1 + index : flying ? Layer::EnemyFly : Layer::Enemy1 + index;
-    Object().layer = originalLayer = layerMask ? Core::RoundToInt(std::log2(layerMask)) : laneLayer;
+    Object().SetLayer(originalLayer = layerMask ? Core::RoundToInt(std::log2(layerMask)) : laneLayer);
 
     const Lane& lane = kLanes.at(index);
     rig->Group().sortingOrder = lane.sortingOrder;
@@ -149,11 +149,11 @@ void Enemy::ApplyAirborne(float duration) {
 Routine Enemy::Knockback(float duration) {
     const bool gives = moveableObject && !moveableObject->isCantBack;
     isKnockback = true;
-    Object().layer = Layer::EnemyNoCollide;
+    Object().SetLayer(Layer::EnemyNoCollide);
     if (gives) moveableObject->GetRigidbody().velocity = {10, 10};
     co_await Seconds(duration);
     isKnockback = false;
-    Object().layer = originalLayer;
+    Object().SetLayer(originalLayer);
     if (gives) moveableObject->GetRigidbody().velocity = {};
 }
 

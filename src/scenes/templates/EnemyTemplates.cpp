@@ -81,7 +81,7 @@ void BuildEnemy(SceneObject& object, const Data::CharacterDataSO& data) {
 
     const Vec2 body{physique.width, std::min(physique.height, kTallestWalker)};
     object.Add<BoxCollider>(body, Vec2{-0.1f, body.y / 2}).friction = 0;
-    object.layer = physique.gait == Gait::Flies ? Layer::EnemyFly : Layer::Enemy1;
+    object.SetLayer(physique.gait == Gait::Flies ? Layer::EnemyFly : Layer::Enemy1);
     (physique.gait == Gait::Flies ? AddWings : AddLegs)(enemy, physique);
 }
 
@@ -96,7 +96,7 @@ void BuildGuardian(SceneObject& object, const Data::GuardianData& data) {
     Embody(guardian, data.rig, {4, 7.4f});
     Arm(guardian, data.rig);
     object.Get<HitableObject>()->isBoss = true;
-    object.layer = Layer::Enemy1;
+    object.SetLayer(Layer::Enemy1);
     constexpr Vec2 kBody{3.6f, 5.5f};
     object.Add<BoxCollider>(kBody, Vec2{0, kBody.y / 2});
     guardian.blocker = AddStopZone(object, kBody.x / 2);

@@ -34,10 +34,10 @@ void BuildGround(SceneObject& tile) {
     tile.Add<BoxCollider>(Vec2{1, 30}, Vec2{0, 15}).AsTrigger();
     tile.Add<Ground>();
     SceneObject& floor = tile.AddChild("Floor");
-    floor.layer = Layer::Ground;
+    floor.SetLayer(Layer::Ground);
     floor.Add<BoxCollider>(Vec2{Ground::kLength, 10}, Vec2{0, -5});
     SceneObject& depths = tile.AddChild("Depths");
-    depths.layer = Layer::BulletDestroyer;
+    depths.SetLayer(Layer::BulletDestroyer);
     depths.Add<BoxCollider>(Vec2{Ground::kLength, 4}, Vec2{0, -2.8f}).AsTrigger();
 }
 
@@ -127,7 +127,7 @@ SceneObject& AddStopZone(SceneObject& obstacle, float halfWidth) {
 
 Template CampTemplate(const Data::SpawnerEnemyData& data) {
     return {"EnemyBaseCamp", [&data](SceneObject& object) {
-                object.layer = Layer::Camp;
+                object.SetLayer(Layer::Camp);
                 auto& health = object.Add<HitableObject>();
                 health.side = Side::Enemy;
                 health.isEnemyCamp = true;

@@ -37,7 +37,7 @@ Systems::ObjectPoolItem BuddyShot(std::string name, Flight flight) {
 }
 
 void BuildSlash(SceneObject& object, Vec2 size, Vec2 offset) {
-    object.layer = Layer::Strike;
+    object.SetLayer(Layer::Strike);
     object.Add<BoxCollider>(size, offset).AsTrigger();
     object.Add<Slash>();
 }

@@ -47,7 +47,7 @@ Players& BuildUnit(SceneObject& object, const std::string& name, Outfit outfit) 
 
     // Taller than any walker, so that none steps over it. A buddy lets the foe come close, within reach of the rear.
     const float front = unit.IsHero() ? kHeroFront : 0.6f, back = -0.65f;
-    object.layer = Layer::Player;
+    object.SetLayer(Layer::Player);
     object.Add<BoxCollider>(Vec2{front - back, 2.4f}, Vec2{(front + back) / 2, 1.2f}).friction = 0;
     object.Add<PlayerMovable>();
     object.Add<ControlSpeedPlayer>();

@@ -36,7 +36,7 @@ public:
 TEST_F(GuardianSkillTest, EverySkillWoundsItForGoodAndNoneMovesIt) {
     const auto progress = [] { return Managers::GuardianManager::Instance().Data().damageProgress; };
     const Vec2 home = guardian->Object().Position();
-    const int layer = guardian->Object().layer;
+    const int layer = guardian->Object().Layer();
     for (const BuddyId id : {None, Pig, Ox, Rooster, Rat, Dragon, Snake}) {
         SCOPED_TRACE(EnumName(id));
         Rest();
@@ -49,7 +49,7 @@ TEST_F(GuardianSkillTest, EverySkillWoundsItForGoodAndNoneMovesIt) {
         Wait(6);
         EXPECT_NEAR(progress() - before, Lost(*guardian), 45) << "each hit is saved as a whole number";
         EXPECT_EQ(guardian->Object().Position(), home);
-        EXPECT_EQ(guardian->Object().layer, layer);
+        EXPECT_EQ(guardian->Object().Layer(), layer);
         EXPECT_TRUE(Hero().isStop);
     }
 }
