@@ -58,15 +58,31 @@ void Preferences::Set(std::string_view key, Value value) {
 void Preferences::DeleteKey(std::string_view key) { changed |= values.erase(std::string(key)) > 0; }
 
 void Preferences::Save() {
+    // Writes follow each other in order, so that the last one on the disk is the newest.
+    if (writing.valid() && (changed || writing.wait_for(std::chrono::seconds(0)) == std::future_status::ready))
+        Settle();
     if (!changed || !writable) return;
 
     nlohmann::json object = nlohmann::json::object();
     for (const auto& [key, value] : values) object[key] = std::visit([](const auto& v) { return ToJson(v); }, value);
-    const FileResult result = files.Write(path, JsonText(object));
+    changed = false;
+    writing = std::async(std::launch::async,
+                         [files = files, path = path, text = JsonText(object)] { return files.Write(path, text); });
+}
+
+void Preferences::SaveEachFrame() {
+    if (writingSinceEarlierFrame) Settle();
+    Save();
+    writingSinceEarlierFrame = writing.valid();
+}
+
+void Preferences::Settle() {
+    if (!writing.valid()) return;
+    const FileResult result = writing.get();
     // A failed write stays to do, and is tried again at the next call.
     if (result.Failed() && !failing) log.Write(LogLevel::Warning, "Could not save the preferences: " + result.error);
     failing = result.Failed();
-    changed = failing;
+    changed |= failing;
 }
 
 void Preferences::Load() {

@@ -1,7 +1,12 @@
 #include "platform/Services.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
 
 #include "platform/Identifier.h"
 #include "support/Hazards.h"
@@ -63,6 +68,7 @@ TEST_F(ServicesTest, PreferencesAreSavedByTheNextFrameAndOutliveARestart) {
     preferences.SetInt("Phase", 16);
     preferences.SetString("Day", "20270115");
     services->Update(0);
+    services->Update(0);
     EXPECT_EQ(data.Read("preferences.json"), R"({"Day":"20270115","Phase":16})");
 
     preferences.SetFloat("Budget", 0.1f);
@@ -71,6 +77,26 @@ TEST_F(ServicesTest, PreferencesAreSavedByTheNextFrameAndOutliveARestart) {
     EXPECT_EQ(services->preferences.GetInt("Phase"), 16);
     EXPECT_EQ(services->preferences.GetFloat("Budget"), 0.1f);
     EXPECT_FALSE(services->preferences.HasKey("Day"));
+}
+
+TEST_F(ServicesTest, NoFrameWaitsForThePreferencesToReachTheDisk) {
+    Preferences& preferences = Restart().preferences;
+    // Opening a pipe to write waits until someone reads it: a frame that waited for the write would never end.
+    const std::filesystem::path pipe = data / "preferences.json.tmp";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    preferences.SetInt("Phase", 16);
+    services->Update(0);
+
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    preferences.SetInt("Phase", 1);
+    services->Update(0);
+    std::array<char, 64> written{};
+    EXPECT_EQ(std::string(written.data(), read(reader, written.data(), written.size())), R"({"Phase":16})");
+    services->Update(0);
+    close(reader);
+    EXPECT_EQ(data.Read("preferences.json"), R"({"Phase":1})");
+    EXPECT_FALSE(preferences.IsFailing());
 }
 
 TEST_F(ServicesTest, PreferencesOfAnotherKindOrOutOfRangeReadAsTheFallback) {

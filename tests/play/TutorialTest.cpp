@@ -110,9 +110,9 @@ TEST_F(TutorialTest, ANewPlayerFightsThroughToTheEnd) {
     Launch();
     Tools::Bot bot(*driver);
     ASSERT_TRUE(bot.PlayUntil([] { return Phase() == kPastTutorial; }, 3600)) << "Stuck in " << EnumName(Phase());
-    EXPECT_EQ(profile.Preference("TutorialPhaseType"), 16);
     EXPECT_EQ(profile.Events("end_tutorial_screen").size(), 16u);
     ExpectFreeToPlay();
+    EXPECT_EQ(profile.Preference("TutorialPhaseType"), 16);
 }
 
 TEST_F(TutorialTest, EveryGrantPaysForItsLessonAndEveryTapDoesWhatItShows) {
