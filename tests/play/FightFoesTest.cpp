@@ -71,6 +71,22 @@ TEST_F(FightTest, StumpsHoldThePartyUpUntilTheLastOfThemFalls) {
     EXPECT_GT(X(Hero()), heldAt + 2);
 }
 
+/// Writes down the names of the triggers that its object is told it has entered.
+struct TriggerWitness : Component {
+    void OnTriggerEnter(SceneObject& other) override { entered.push_back(other.name); }
+    std::vector<std::string> entered;
+};
+
+TEST_F(FightTest, AStumpsStopZoneHaltsTheHeroAndIsNoNewsToTheCrowdThatStandsInIt) {
+    Begin();
+    Hero().isStop = false;
+    const auto& bystander = Dummy(1.5f).Object().Add<TriggerWitness>();
+    Dummy(3, "StumpSentry");
+    driver->Wait(1);
+    EXPECT_TRUE(Hero().isStop);
+    EXPECT_THAT(bystander.entered, testing::Not(testing::Contains("Blocker")));
+}
+
 TEST_F(FightTest, NumbersThatPopTogetherStandApart) {
     Begin();
     const Enemy& foe = Dummy(4);

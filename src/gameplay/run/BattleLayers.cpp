@@ -18,6 +18,7 @@ Layers BattleLayers() {
         {"Camp"},
         {"Strike", kEnemyLayers | MaskOf(Layer::Camp)},
         {"BulletDestroyer", MaskOf(Layer::Default)},
+        {"PartyZone", MaskOf(Layer::Player)},
     });
 }
 

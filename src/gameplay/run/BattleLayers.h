@@ -30,6 +30,9 @@ enum : int {
     Strike,
     /// Where shots end: a little way under the ground.
     BulletDestroyer,
+    /// Triggers that only the party sets off: where the hero halts, and where the road is laid on. A crowd can stand
+    /// in them without each of its fighters being told so at every step.
+    PartyZone,
 };
 }
 

@@ -31,6 +31,7 @@ SpriteRenderer& AddPicture(SceneObject& parent, std::string name, Sprite sprite,
 }
 
 void BuildGround(SceneObject& tile) {
+    tile.SetLayer(Layer::PartyZone);
     tile.Add<BoxCollider>(Vec2{1, 30}, Vec2{0, 15}).AsTrigger();
     tile.Add<Ground>();
     SceneObject& floor = tile.AddChild("Floor");
@@ -119,6 +120,7 @@ SceneObject& AddStopZone(SceneObject& obstacle, float halfWidth) {
     constexpr float kSiegeDistance = 3.85f;
     const float reach = halfWidth + kSiegeDistance - kHeroFront;
     SceneObject& zone = obstacle.AddChild("Blocker");
+    zone.SetLayer(Layer::PartyZone);
     zone.SetLocalPosition({-reach / 2, 0});
     zone.Add<BoxCollider>(Vec2{reach, 8}).AsTrigger();
     zone.Add<StoperMonkey>();
