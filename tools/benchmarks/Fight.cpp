@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include "benchmarks/BenchGame.h"
+#include "benchmarks/FrameTimes.h"
 #include "data/Config.h"
 #include "engine/Assets.h"
 #include "engine/render/Atlas.h"
@@ -116,26 +117,17 @@ void UndrawnFight(benchmark::State& state) {
 }
 BENCHMARK(UndrawnFight)->Arg(kFullCrowd)->Arg(10 * kFullCrowd)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 
-/// Each frame up to its finished draw list. The wall clock also sees the waits for the disk.
+/// Each frame up to its finished draw list, on the wall clock as the peers are timed, so that it also sees the waits
+/// for the disk. The fight has warmed up by then, and every one of its frames counts.
 void HeaviestFight(benchmark::State& state, std::size_t crowd) {
     Fight fight(crowd);
     fight.FieldVeterans();
-    std::vector<double> cpu, wall;
     std::size_t drawCalls = 0;
-    for (auto _ : state) {
-        const double cpuStart = Milliseconds(CLOCK_THREAD_CPUTIME_ID), wallStart = Milliseconds(CLOCK_MONOTONIC);
+    FrameTimes(0).Measure(state, [&] {
         fight.RunFrame();
         drawCalls = std::max(drawCalls, DrawStage().Batches().size());
-        cpu.push_back(Milliseconds(CLOCK_THREAD_CPUTIME_ID) - cpuStart);
-        wall.push_back(Milliseconds(CLOCK_MONOTONIC) - wallStart);
-    }
+    });
     if (!fight.IsOn() || Time().scale != 2) state.SkipWithError("The fight broke off");
-
-    std::ranges::sort(cpu);
-    std::ranges::sort(wall);
-    state.counters["medianMs"] = cpu[cpu.size() / 2];
-    state.counters["p99Ms"] = cpu[cpu.size() * 99 / 100];
-    state.counters["wallP99Ms"] = wall[wall.size() * 99 / 100];
     state.counters["drawCalls"] = static_cast<double>(drawCalls);
 }
 BENCHMARK_CAPTURE(HeaviestFight, Crowd, kFullCrowd)->Iterations(3600)->Unit(benchmark::kMicrosecond);

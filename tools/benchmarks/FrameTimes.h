@@ -8,11 +8,14 @@
 
 namespace Brindlecove {
 
-/// Times each frame on the wall clock, as the peers do: 60 frames to warm up, then 1,200 that count. It reports the
-/// median and the 99th percentile in milliseconds, picked from the sorted times as the peers pick them.
+/// Times each frame on the wall clock, as the peers do: 60 frames to warm up, then 1,200 that count, unless a
+/// benchmark warms up its own way. It reports the median and the 99th percentile in milliseconds, picked from the
+/// sorted times as the peers pick them.
 class FrameTimes {
 public:
     static constexpr int kWarmUp = 60, kCounted = 1200, kFrames = kWarmUp + kCounted;
+
+    explicit FrameTimes(int warmUp = kWarmUp) : warmUp(warmUp) {}
 
     template <class Frame>
     void Measure(benchmark::State& state, Frame frame) {
@@ -20,7 +23,7 @@ public:
             const auto start = std::chrono::steady_clock::now();
             frame();
             const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-            if (++frames > kWarmUp) times.push_back(spent.count());
+            if (++frames > warmUp) times.push_back(spent.count());
         }
         Report(state);
     }
@@ -33,7 +36,7 @@ private:
         state.counters["p99Ms"] = times[times.size() * 99 / 100];
     }
 
-    int frames = 0;
+    int warmUp, frames = 0;
     std::vector<double> times;
 };
 
