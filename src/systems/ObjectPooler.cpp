@@ -4,6 +4,16 @@
 
 namespace Brindlecove::Systems {
 
+namespace {
+
+// Names are plain ASCII, and the C library's locale-aware call costs more than the whole comparison.
+unsigned char Lower(char letter) {
+    const auto byte = static_cast<unsigned char>(letter);
+    return byte >= 'A' && byte <= 'Z' ? byte | 0x20 : byte;
+}
+
+}  // namespace
+
 void ObjectPooler::OnCreated() {
     Singleton::OnCreated();
     for (const ObjectPoolItem& item : dataItemSource.poolItems) Stock(item);
@@ -78,12 +88,14 @@ void ObjectPooler::Compact(Shelf& shelf) const {
     }
 }
 
-bool ObjectPooler::IgnoringCase::operator()(std::string_view first, std::string_view second) const {
-    // Any order will do, and most names are told apart by their length alone.
-    if (first.size() != second.size()) return first.size() < second.size();
-    // Names are plain ASCII, and the C library's locale-aware call costs more than the whole comparison.
-    const auto lower = [](unsigned char letter) { return letter >= 'A' && letter <= 'Z' ? letter | 0x20 : letter; };
-    return std::ranges::lexicographical_compare(first, second, {}, lower, lower);
+std::size_t ObjectPooler::HashIgnoringCase::operator()(std::string_view name) const {
+    std::size_t hash = 14695981039346656037u;
+    for (const char letter : name) hash = (hash ^ Lower(letter)) * 1099511628211u;
+    return hash;
+}
+
+bool ObjectPooler::EqualIgnoringCase::operator()(std::string_view first, std::string_view second) const {
+    return std::ranges::equal(first, second, {}, Lower, Lower);
 }
 
 }  // namespace Brindlecove::Systems

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <queue>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -48,7 +48,12 @@ private:
         std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> mayBeFree;
         std::vector<bool> listed;
     };
-    struct IgnoringCase {
+    /// A battle asks for a thousand copies in its busiest frames, so a name is found by its hash, in any letter case.
+    struct HashIgnoringCase {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const;
+    };
+    struct EqualIgnoringCase {
         using is_transparent = void;
         bool operator()(std::string_view first, std::string_view second) const;
     };
@@ -61,7 +66,7 @@ private:
     /// Drops the copies that were destroyed, which moves the others up.
     void Compact(Shelf& shelf) const;
 
-    std::map<std::string, Shelf, IgnoringCase> shelves;
+    std::unordered_map<std::string, Shelf, HashIgnoringCase, EqualIgnoringCase> shelves;
 };
 
 }  // namespace Brindlecove::Systems

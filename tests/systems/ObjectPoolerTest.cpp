@@ -30,8 +30,12 @@ protected:
 };
 
 TEST_F(ObjectPoolerTest, HandsOutWhatIsFreeAndGrowsOnlyWhereItMay) {
-    Fill({{Named("Bullet"), 2, false}, {Named("Slash"), 0, false}, {Named("Coin"), -1, true}, {}});
-    EXPECT_EQ(pool->Object().Children().size(), 3u);
+    Fill({{Named("Bullet"), 2, false},
+          {Named("Slash"), 0, false},
+          {Named("Coin"), -1, true},
+          {Named("Coil"), 1, false},
+          {}});
+    EXPECT_EQ(pool->Object().Children().size(), 4u);
 
     SceneObject* first = Take("bullet");
     EXPECT_EQ(first->name, "Bullet");
@@ -43,6 +47,8 @@ TEST_F(ObjectPoolerTest, HandsOutWhatIsFreeAndGrowsOnlyWhereItMay) {
     EXPECT_NE(Take("slash"), nullptr);
     EXPECT_EQ(Take("slash"), nullptr);
     EXPECT_NE(Take("coin"), Take("coin"));
+    EXPECT_EQ(Take("COIL")->name, "Coil");
+    EXPECT_EQ(Take("coil"), nullptr);
     EXPECT_EQ(Take("arrow"), nullptr);
     EXPECT_EQ(pool->GetPooledObject(Named("Arrow"))->name, "Arrow");
 }

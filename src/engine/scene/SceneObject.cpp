@@ -81,10 +81,19 @@ void SceneObject::SetActive(bool value) {
 void SceneObject::UpdateActivity() {
     const bool value = activeSelf && (!parent || parent->active);
     if (value == active) return;
+    // A busy frame wakes and ends objects by the thousand, and a hook may switch another inside this call, so each call
+    // borrows a list of its own from those kept for reuse.
+    static std::vector<std::vector<Component*>> spareLists;
     std::vector<Component*> affected;
+    if (!spareLists.empty()) {
+        affected = std::move(spareLists.back());
+        spareLists.pop_back();
+    }
     SpreadActivity(value, affected);
     for (Component* component : affected) component->Create();
     for (Component* component : affected) component->Sync();
+    affected.clear();
+    spareLists.push_back(std::move(affected));
 }
 
 void SceneObject::SpreadActivity(bool value, std::vector<Component*>& affected) {

@@ -1,6 +1,7 @@
 #include "gameplay/effects/TextCrowd.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Brindlecove::Gameplay {
 namespace {
@@ -33,10 +34,20 @@ Vec2 TextCrowd::MakeRoom(Vec2 position, Vec2 size, float rise) {
         const Vec2 from = position + step;
         return Rect{from - size / 2.f, from + Vec2{0, rise} + size / 2.f};
     };
+    // The first of those that cover least. A clear one is never beaten, so the search ends there: in a crowded fight a
+    // hundred texts can pop up in one frame.
     const Vec2 pitch = size + kGap;
-    const Vec2 step = pitch * std::ranges::min(kSteps, {}, [&](Vec2 step) { return Covered(way(pitch * step)); });
-    spots.push_back({way(step), Time().now});
-    return step;
+    Vec2 best = kSteps[0];
+    float least = std::numeric_limits<float>::infinity();
+    for (const Vec2 step : kSteps) {
+        if (const float covered = Covered(way(pitch * step)); covered < least) {
+            least = covered;
+            best = step;
+        }
+        if (least == 0) break;
+    }
+    spots.push_back({way(pitch * best), Time().now});
+    return pitch * best;
 }
 
 void TextCrowd::KeepClearOf(SceneObject& object, Vec2 size) { labels.push_back({object, size}); }

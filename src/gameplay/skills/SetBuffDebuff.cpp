@@ -41,11 +41,13 @@ void SetBuffDebuff::SetBuff(BuddySkill& skill, const std::vector<Data::AbilityVa
     skill.Evolve(indexAbility, value.at(0).abilityValue);
 }
 
-void SetBuffDebuff::UndoAfter(float duration, const SceneObject& bearer, std::function<void()> undo) {
+void SetBuffDebuff::UndoAfter(float duration, const SceneObject& bearer, std::function<void()> change) {
     if (duration == 0) return Object().SetActive(false);
     // Leaving the field resets the bearer's stats, and an undo would then come out of its next life.
-    Tween::DelayedCall(*this, duration, [this, life = bearer.WhileActive(), undo = std::move(undo)] {
-        if (life.IsAlive()) undo();
+    undo = std::move(change);
+    bearerLife = bearer.WhileActive();
+    Tween::DelayedCall(*this, duration, [this] {
+        if (bearerLife.IsAlive()) undo();
         Object().SetActive(false);
     });
 }

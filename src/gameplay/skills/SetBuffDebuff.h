@@ -28,7 +28,12 @@ public:
     void SetBuff(BuddySkill& skill, const std::vector<Data::AbilityValue>& value, int indexAbility);
 
 private:
-    void UndoAfter(float duration, const SceneObject& bearer, std::function<void()> undo);
+    void UndoAfter(float duration, const SceneObject& bearer, std::function<void()> change);
+
+    /// What takes the change back, and the bearer's life on the field that it belongs to. They are kept here, so that
+    /// the delayed call holds no more than the carrier: a mist can hand out a hundred carriers in one frame.
+    std::function<void()> undo;
+    Lifetime::Token bearerLife;
 };
 
 }  // namespace Brindlecove::Gameplay
