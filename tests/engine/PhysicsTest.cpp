@@ -118,6 +118,45 @@ TEST_F(PhysicsTest, AKinematicBodyMovedByHandPushesWhatIsInItsWay) {
     EXPECT_NEAR(foe.Position().x, 7, 0.2f);
 }
 
+// A ram of mass 1 at 2 m/s meets a block at rest, and they go on together at 2 / (1 + the block's mass). Whatever is
+// changed on the way, the block must arrive as heavy as it was last told to be.
+TEST_F(PhysicsTest, ABodysMassHoldsThroughEveryChangeBeforeAMeeting) {
+    const std::pair<const char*, std::function<void(SceneObject&)>> changes[] = {
+        {"nothing", [](SceneObject&) {}},
+        {"mass", [](SceneObject& block) { block.Get<RigidBody>()->mass = 1; }},
+        {"kinematic and back",
+         [this](SceneObject& block) {
+             block.Get<RigidBody>()->isKinematic = true;
+             Step();
+             block.Get<RigidBody>()->isKinematic = false;
+         }},
+        {"fixed rotation", [](SceneObject& block) { block.Get<RigidBody>()->fixedRotation = false; }},
+        {"a collider gained", [](SceneObject& block) { block.AddChild("Horn").Add<CircleCollider>(0.2f); }},
+        {"a collider lost", [](SceneObject& block) { block.FindChild("Spike")->Destroy(); }},
+        {"a collider rebuilt",
+         [](SceneObject& block) {
+             block.Get<BoxCollider>()->SetSize({1, 0.9f});
+         }},
+    };
+    physics.gravity = {};
+    for (const auto& [change, apply] : changes) {
+        SceneObject& ram = Box("Ram", {0, 0});
+        ram.Add<RigidBody>().velocity = {2, 0};
+        SceneObject& block = Box("Block", {3, 0});
+        RigidBody& body = block.Add<RigidBody>();
+        body.mass = 3;
+        body.fixedRotation = true;
+        block.AddChild("Spike").Add<CircleCollider>(0.1f, Vec2{0, 0.4f});
+        RunSeconds(0.25f);
+        apply(block);
+        RunSeconds(1.5f);
+        EXPECT_NEAR(body.velocity.x, 2 / (1 + body.mass), 0.01f) << change;
+        ram.Destroy();
+        block.Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(PhysicsTest, ABodyIsDrawnEvenlyBetweenSteps) {
     SceneObject& shot = scene.AddChild("Shot");
     shot.Add<RigidBody>().velocity = {6, 0};

@@ -49,6 +49,7 @@ void Solver::Step(float seconds, Vec2 gravity) {
     for (Mover& mover : movers) mover.anchor.Follow(mover.rigidBody->Object());
     for (Solid& solid : solids) Push(solid);
     for (Mover& mover : movers) Push(mover);  // After the fixtures, since losing one resets a body's mass.
+    massesReset = false;
     world.SetGravity(ToBox2D(gravity));
     world.Step(seconds, kVelocityIterations, kPositionIterations);
     for (Mover& mover : movers) Pull(mover);
@@ -74,11 +75,15 @@ void Solver::Anchor::Follow(const SceneObject& object) {
 void Solver::Push(Mover& mover) {
     const RigidBody& wanted = *mover.rigidBody;
     b2Body& body = *mover.anchor.body;
-    body.SetType(wanted.isKinematic ? b2_kinematicBody : b2_dynamicBody);
-    body.SetFixedRotation(wanted.fixedRotation);
-    body.SetGravityScale(wanted.gravityScale);
-    const b2MassData mass{wanted.mass, b2Vec2_zero, wanted.inertia};
-    body.SetMassData(&mass);
+    const Build build{wanted.isKinematic, wanted.fixedRotation, wanted.gravityScale, wanted.mass, wanted.inertia};
+    if (build != mover.built || massesReset) {
+        body.SetType(wanted.isKinematic ? b2_kinematicBody : b2_dynamicBody);
+        body.SetFixedRotation(wanted.fixedRotation);
+        body.SetGravityScale(wanted.gravityScale);
+        const b2MassData mass{wanted.mass, b2Vec2_zero, wanted.inertia};
+        body.SetMassData(&mass);
+        mover.built = build;
+    }
     body.SetLinearVelocity(ToBox2D(wanted.velocity));
     body.SetAngularVelocity(wanted.fixedRotation ? 0 : glm::radians(wanted.angularVelocity));
     mover.startAngle = body.GetAngle();
@@ -127,6 +132,7 @@ void Solver::Attach(Solid& solid, const RigidBody* carrier) {
     b2Body& body = carrier ? *std::ranges::find(movers, carrier, &Mover::rigidBody)->anchor.body : *solid.own.body;
     solid.shape.Bake(collider, RelativeTo(body, collider.Object().ToWorld()));
 
+    massesReset = massesReset || carrier;
     b2FixtureDef definition;
     definition.shape = &solid.shape.Geometry();
     definition.friction = collider.friction;
@@ -137,6 +143,7 @@ void Solver::Attach(Solid& solid, const RigidBody* carrier) {
 
 void Solver::Detach(Solid& solid) {
     if (!solid.fixture) return;
+    massesReset = massesReset || solid.carrier;
     solid.fixture->GetBody()->DestroyFixture(solid.fixture);
     if (solid.own.body) world.DestroyBody(solid.own.body);
     solid.fixture = nullptr;

@@ -2,6 +2,7 @@
 
 // Private to the physics: it shows Box2D's types.
 
+#include <optional>
 #include <vector>
 
 #include "engine/physics/Contact.h"
@@ -34,10 +35,18 @@ private:
 
         void Follow(const SceneObject& object);
     };
+    /// What a body was last told of its kind and its mass.
+    struct Build {
+        bool isKinematic, fixedRotation;
+        float gravityScale, mass, inertia;
+
+        bool operator==(const Build&) const = default;
+    };
     struct Mover {
         RigidBody* rigidBody;
         Anchor anchor;
         float startAngle = 0;
+        std::optional<Build> built;
     };
     struct Solid {
         const Collider* collider = nullptr;
@@ -62,6 +71,8 @@ private:
     const Layers& layers;
     b2World world{b2Vec2_zero};
     std::vector<Mover> movers;
+    /// Box2D works a body's mass out afresh whenever a fixture of it comes or goes, so each is told its own again.
+    bool massesReset = false;
     std::vector<Solid> solids;
     std::vector<Contact> collisions;
 };
