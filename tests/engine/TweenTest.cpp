@@ -15,13 +15,49 @@ TEST_F(TweenTest, EveryEaseRunsFromZeroToOneWithoutAJump) {
 }
 
 TEST_F(TweenTest, ReadsItsStartAfterItsDelayAndEasesOut) {
-    Tween::MoveX(object, 10, 1).After(0.5f);
-    object.SetPosition({2, 7});
-    RunSeconds(1);
-    EXPECT_NEAR(object.Position().x, 8, 1e-3f);
+    const std::pair<const char*, std::function<Tween()>> moves[] = {
+        {"MoveX", [this] { return Tween::MoveX(object, 10, 1); }},
+        {"MoveLocal",
+         [this] {
+             return Tween::MoveLocal(object, {10, 7}, 1);
+         }},
+    };
+    for (const auto& [name, move] : moves) {
+        object.SetPosition({0, 0});
+        move().After(0.5f);
+        object.SetPosition({2, 7});
+        RunSeconds(1);
+        EXPECT_NEAR(object.Position().x, 8, 1e-3f) << name;
+        RunSeconds(0.5f);
+        EXPECT_EQ(object.Position(), Vec2(10, 7)) << name;
+        EXPECT_EQ(Tween::Count(), 0u) << name;
+    }
+}
+
+TEST_F(TweenTest, TweensBegunTogetherKeepTheirOwnEase) {
+    SceneObject& other = scene.AddChild("Other");
+    Tween::MoveLocal(object, {10, 0}, 1).With(Ease::Linear);
+    Tween::MoveLocal(other, {10, 0}, 1);
+    Tween::Rotate(other, 10, 1).With(Ease::InQuad);
     RunSeconds(0.5f);
-    EXPECT_EQ(object.Position(), Vec2(10, 7));
-    EXPECT_EQ(Tween::Count(), 0u);
+    EXPECT_NEAR(object.Position().x, 5, 1e-3f);
+    EXPECT_NEAR(other.Position().x, 7.5f, 1e-3f);
+    EXPECT_NEAR(other.Angle(), 2.5f, 1e-3f);
+}
+
+// Each frame applies them in the order they were made, also after others have ended around them.
+TEST_F(TweenTest, TheNewestOfTweensOnOneThingHasTheLastWord) {
+    Tween::Scale(object, 2, 0.1f);
+    Tween::MoveLocalY(object, 10, 0.2f);
+    Tween::MoveLocal(object, {10, 0}, 1);
+    Tween::MoveLocal(object, {-10, 0}, 1);
+    Tween::DelayedCall(object, 0.5f, [this] { Tween::MoveLocalY(object, 20, 0.25f); });
+    RunSeconds(0.25f);
+    EXPECT_LT(object.Position().x, 0);
+    RunSeconds(0.5f);
+    EXPECT_EQ(object.Position().y, 20);
+    RunSeconds(0.25f);
+    EXPECT_EQ(object.Position(), Vec2(-10, 0));
 }
 
 TEST_F(TweenTest, Loops) {

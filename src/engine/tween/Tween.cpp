@@ -1,5 +1,6 @@
 #include "engine/tween/Tween.h"
 
+#include <limits>
 #include <numbers>
 
 #include "engine/scene/Random.h"
@@ -7,25 +8,42 @@
 
 namespace Brindlecove::Engine {
 
-struct Tween::State {
+struct alignas(64) Tween::State {
     struct Step {
         float at;
         std::shared_ptr<State> tween;
     };
+    /// The progress last worked out. A crowd's tweens mostly begin together and ease alike, so the next one that is
+    /// just as far along in its only run takes it as it is.
+    struct Reading {
+        float within = std::numeric_limits<float>::quiet_NaN();
+        Ease ease{};
+        float progress = 0;
 
-    // What each frame reads of every tween comes first, so that each of a battle's thousands of waiting calls costs
-    // about one cache line.
+        float Of(const State& tween, float at) {
+            if (at != within || tween.ease != ease) *this = {at, tween.ease, tween.Progress(0, at)};
+            return progress;
+        }
+    };
+
+    // What each frame reads of every tween fills the first cache line, so that each of a battle's thousands of
+    // waiting calls, and each of a crowd's moves, costs about one.
     Lifetime::Token life;
     bool realTime = false, inSequence = false, completed = false;
+    /// Begun, with one run and no steps: most often it is only part way through that run.
+    bool plain = false;
+    bool glideBegun = false;
+    Ease ease = Ease::OutQuad;
     double elapsed = 0;
     /// Until then, seeking would do nothing at all: a delayed call, or a step of a sequence, that is not yet due.
     double idleUntil = -1;
+    float delay = 0, duration = 0;
+    /// A plain move in the parent's space, which is what a crowd of sprites makes: it needs no call through `apply`.
+    SceneObject* glider = nullptr;
+    Vec2 from{}, to{};
 
-    float duration = 0, delay = 0;
-    Ease ease = Ease::OutQuad;
     int loops = 1;
     Loop loopKind = Loop::Restart;
-
     int loop = 0;
     std::function<Apply()> begin;
     Apply apply;
@@ -33,40 +51,58 @@ struct Tween::State {
     std::vector<Step> steps;
 
     bool IsPlaying() const { return !completed && life.IsAlive(); }
+    /// Whether the list of those playing can let it go: it is over, or a sequence plays it.
+    bool IsDone() const { return inSequence || !IsPlaying(); }
     float Length() const { return delay + duration * std::max(loops, 1); }
-    /// After any change to its timing or its steps.
+    /// After any change to its timing or its steps, and once it has begun.
     void Reschedule() {
-        const bool inert = !begin && !apply && steps.empty() && loops != kForever;
+        const bool inert = !begin && !apply && !glider && steps.empty() && loops != kForever;
         idleUntil = inert ? Length() - Clock::kTolerance : -1;
+        plain = loops == 1 && steps.empty() && (apply || glideBegun);
     }
 
     /// Puts it where it is that long after it was made.
-    void Seek(double time) {
+    void Seek(double time, Reading& reading) {
         if (time < delay) return;
-        // Most often it is a plain change that is part way through its only run.
-        if (loops == 1 && apply && steps.empty() && time < Length() - Clock::kTolerance)
-            return apply(Progress(0, static_cast<float>((time - delay) / duration)));
-        SeekAnywhere(time);
+        // Its length is then only its delay and one run.
+        if (plain && time < delay + duration - Clock::kTolerance)
+            return Put(reading.Of(*this, static_cast<float>((time - delay) / duration)));
+        SeekAnywhere(time, reading);
     }
 
-    void SeekAnywhere(double time) {
+    void SeekAnywhere(double time, Reading& reading) {
         const bool over = (loops != kForever || duration <= 0) && time >= Length() - Clock::kTolerance;
         const double played = over ? std::max(loops, 1) : (time - delay) / duration;
         const int loopNow = static_cast<int>(played) - over;
         const auto within = static_cast<float>(played - loopNow);
 
-        if (begin) apply = std::exchange(begin, {})();
-        if (apply) apply(Progress(loopNow, within));
+        if (begin || (glider && !glideBegun)) Begin();
+        if (apply || glideBegun) Put(Progress(loopNow, within));
         if (loopNow > loop) {
-            SeekSteps(duration);
+            SeekSteps(duration, reading);
             Rewind();
             loop = loopNow;
         }
-        SeekSteps(within * duration);
+        SeekSteps(within * duration, reading);
 
         if (!over || !IsPlaying()) return;
         completed = true;
         if (onComplete) onComplete();
+    }
+
+    /// Reads where it starts from, once its delay is over.
+    void Begin() {
+        if (begin) apply = std::exchange(begin, {})();
+        if (glider) from = glider->LocalPosition();
+        glideBegun = glider != nullptr;
+        Reschedule();
+    }
+
+    void Put(float progress) {
+        if (glideBegun)
+            glider->SetLocalPosition(progress == 1 ? to : from + (to - from) * progress);
+        else if (apply)
+            apply(progress);
     }
 
     float Progress(int loopNow, float within) const {
@@ -74,9 +110,9 @@ struct Tween::State {
         return Eased(ease, within) + (loopKind == Loop::Incremental ? static_cast<float>(loopNow) : 0);
     }
 
-    void SeekSteps(double time) {
+    void SeekSteps(double time, Reading& reading) {
         for (const auto& [at, tween] : steps)
-            if (IsPlaying() && tween->IsPlaying()) tween->Seek(time - at + Clock::kTolerance);
+            if (IsPlaying() && tween->IsPlaying()) tween->Seek(time - at + Clock::kTolerance, reading);
     }
 
     void Rewind() {
@@ -96,21 +132,33 @@ public:
 
     void AdvanceTweens() override {
         const Clock& clock = Time();
-        for (std::size_t i = 0, count = playing.size(); i < count; ++i) {
+        Tween::State::Reading reading;
+        // Those that go on are gathered at the front as the list is walked. What is over is freed only after the walk,
+        // since freeing a tween frees whatever its calls hold.
+        std::size_t kept = 0;
+        const std::size_t count = playing.size();
+        for (std::size_t i = 0; i < count; ++i) {
             // Most are only glanced at, so the time goes in fetching each from memory: ask for a few ahead at once.
             if (i + kAhead < count) __builtin_prefetch(playing[i + kAhead].get());
             Tween::State& tween = *playing[i];
-            if (tween.inSequence || !tween.IsPlaying()) continue;
+            if (tween.IsDone()) continue;
             tween.elapsed += tween.realTime ? clock.realDelta : clock.delta;
-            if (tween.elapsed < tween.idleUntil) continue;
-            try {
-                tween.Seek(tween.elapsed);
-            } catch (const std::exception& exception) {
-                tween.life = {};
-                Log::Uncaught(exception);
+            if (tween.elapsed >= tween.idleUntil) {
+                try {
+                    tween.Seek(tween.elapsed, reading);
+                } catch (const std::exception& exception) {
+                    tween.life = {};
+                    Log::Uncaught(exception);
+                }
             }
+            if (tween.IsDone()) continue;
+            if (kept != i) std::swap(playing[kept], playing[i]);
+            ++kept;
         }
-        std::erase_if(playing, [](const auto& tween) { return tween->inSequence || !tween->IsPlaying(); });
+        // Those that were begun during the walk come after.
+        for (std::size_t i = count; i < playing.size(); ++i)
+            if (!playing[i]->IsDone()) std::swap(playing[kept++], playing[i]);
+        playing.resize(kept);
     }
 };
 
@@ -139,9 +187,11 @@ Tween Tween::Jump(SceneObject& object, Vec2 to, float height, float seconds) {
 }
 
 Tween Tween::MoveLocal(SceneObject& object, Vec2 to, float seconds) {
-    const auto set = [&object](Vec2 position) { object.SetLocalPosition(position); };
-    return Property(
-        object, [&object] { return object.LocalPosition(); }, set, to, seconds);
+    const Tween tween = Make(object, seconds, {});
+    tween.state->glider = &object;
+    tween.state->to = to;
+    tween.state->Reschedule();
+    return tween;
 }
 
 Tween Tween::MoveLocalX(SceneObject& object, float to, float seconds) { return MoveAxis(object, 0, true, to, seconds); }
