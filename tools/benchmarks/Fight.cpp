@@ -118,16 +118,22 @@ void UndrawnFight(benchmark::State& state) {
 BENCHMARK(UndrawnFight)->Arg(kFullCrowd)->Arg(10 * kFullCrowd)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 
 /// Each frame up to its finished draw list, on the wall clock as the peers are timed, so that it also sees the waits
-/// for the disk. The fight has warmed up by then, and every one of its frames counts.
+/// for the disk. The fight has warmed up by then, and every one of its frames counts. Beside that, the time that the
+/// frame itself spent on the processor, which tells its own work from its waits.
 void HeaviestFight(benchmark::State& state, std::size_t crowd) {
     Fight fight(crowd);
     fight.FieldVeterans();
     std::size_t drawCalls = 0;
+    std::vector<double> working;
+    working.reserve(static_cast<std::size_t>(state.max_iterations));
     FrameTimes(0).Measure(state, [&] {
+        const double start = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
         fight.RunFrame();
         drawCalls = std::max(drawCalls, DrawStage().Batches().size());
+        working.push_back(Milliseconds(CLOCK_THREAD_CPUTIME_ID) - start);
     });
     if (!fight.IsOn() || Time().scale != 2) state.SkipWithError("The fight broke off");
+    FrameTimes::Pick(state, std::move(working), "cpuMedianMs", "cpuP99Ms");
     state.counters["drawCalls"] = static_cast<double>(drawCalls);
 }
 BENCHMARK_CAPTURE(HeaviestFight, Crowd, kFullCrowd)->Iterations(3600)->Unit(benchmark::kMicrosecond);

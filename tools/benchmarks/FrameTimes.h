@@ -28,13 +28,16 @@ public:
         Report(state);
     }
 
-private:
-    void Report(benchmark::State& state) {
+    /// Puts the median and the 99th percentile of some times into two counters, picked as the peers pick them.
+    static void Pick(benchmark::State& state, std::vector<double> times, const char* median, const char* p99) {
         if (times.empty()) return state.SkipWithError("No frame was counted");
         std::ranges::sort(times);
-        state.counters["medianMs"] = times[times.size() / 2];
-        state.counters["p99Ms"] = times[times.size() * 99 / 100];
+        state.counters[median] = times[times.size() / 2];
+        state.counters[p99] = times[times.size() * 99 / 100];
     }
+
+private:
+    void Report(benchmark::State& state) { Pick(state, std::move(times), "medianMs", "p99Ms"); }
 
     int warmUp, frames = 0;
     std::vector<double> times;
