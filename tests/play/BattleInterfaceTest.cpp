@@ -110,6 +110,21 @@ TEST_F(BattleInterfaceTest, ABuddyIsHiredRaisedAndSentHomeForExactlyWhatItCost) 
     EXPECT_TRUE(IsReachable("Card1.Add"));
 }
 
+// A skill that buffs the whole party refreshes the cards once, after its last unit; what they show is what it did.
+TEST_F(BattleInterfaceTest, ACardShowsAPartysBuffOnceItIsWhole) {
+    Launch();
+    Hire(0, 0);
+    Gameplay::Players& pig = *Game().GetPlayersList().front();
+    const float before = pig.GetTotalDamage();
+    UIManager::Instance().RefreshCardsOnceAfter([&] {
+        pig.SetBuff(StatType::BaseATK, 100, true);
+        UIManager::Instance().RefreshCardsOnceAfter([&] { pig.SetBuff(StatType::BaseATK, 100, true); });
+        EXPECT_EQ(Text("Card0.Damage"), fmt::format("{:.0f}", before)) << "refreshed before the last change";
+    });
+    EXPECT_NE(pig.GetTotalDamage(), before);
+    EXPECT_EQ(Text("Card0.Damage"), fmt::format("{:.0f}", pig.GetTotalDamage()));
+}
+
 TEST_F(BattleInterfaceTest, EveryRowOfTheHireListIsATargetAlongItsWholeLength) {
     Launch();
     const float pixelsPerUnit = World::Get().screen.size.y / Core::CanvasScalerAutoX::CanvasSize().y;

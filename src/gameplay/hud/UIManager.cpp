@@ -121,7 +121,26 @@ int UIManager::GetIndexBuddyCard(const BuddyCard& buddyCard) const {
 }
 
 void UIManager::UpdateAllDisplayBuddyCard() {
+    if (cardRefreshesHeld > 0) {
+        cardRefreshWanted = true;
+        return;
+    }
     for (const auto& card : GetBuddiesCard()) card->UpdateDisplayLevel();
+}
+
+void UIManager::RefreshCardsOnceAfter(const std::function<void()>& changes) {
+    ++cardRefreshesHeld;
+    try {
+        changes();
+    } catch (...) {
+        ReleaseCardRefresh();
+        throw;
+    }
+    ReleaseCardRefresh();
+}
+
+void UIManager::ReleaseCardRefresh() {
+    if (--cardRefreshesHeld == 0 && std::exchange(cardRefreshWanted, false)) UpdateAllDisplayBuddyCard();
 }
 
 void UIManager::DisableAllBuddyCard() {

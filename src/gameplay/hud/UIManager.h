@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -103,6 +104,9 @@ public:
     int GetIndexBuddyCard(const BuddyCard& buddyCard) const;
     void SetBossCards(std::vector<Ref<BuddyCard>> cards) { buddyCardsBoss = std::move(cards); }
     void UpdateAllDisplayBuddyCard();
+    /// Makes changes that would each refresh every card, and refreshes them once after the last, since nothing reads
+    /// the cards in between: a skill that buffs the whole party would refresh them for each of its units.
+    void RefreshCardsOnceAfter(const std::function<void()>& changes);
     void DisableAllBuddyCard();
     /// With their refunds.
     void RemoveAllBuddies();
@@ -208,6 +212,8 @@ public:
     void OpenEvoPanel();
 
 private:
+    void ReleaseCardRefresh();
+
     /// Each button that starts or ends a run works in one phase and leaves it, so a second tap finds nothing to do.
     enum class Phase { Preparing, Starting, Running, Lost, Won, Returning };
 
@@ -254,6 +260,8 @@ private:
     Ref<UI::ShopRewardPopUp> shopRewardPopUp;
     bool initialized = false;
     Phase phase = Phase::Preparing;
+    int cardRefreshesHeld = 0;
+    bool cardRefreshWanted = false;
 
     float totalDistance = 0;
     RoutineHandle chiRefill;

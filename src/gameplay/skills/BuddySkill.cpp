@@ -1,7 +1,9 @@
 #include "gameplay/skills/BuddySkill.h"
 
 #include "gameplay/hud/ButtonSkillBuddies.h"
+#include "gameplay/hud/UIManager.h"
 #include "gameplay/run/GameManager.h"
+#include "gameplay/skills/SetBuffDebuff.h"
 #include "gameplay/units/Players.h"
 
 namespace Brindlecove::Gameplay {
@@ -20,6 +22,16 @@ std::vector<Ref<Players>> BuddySkill::Party() {
     party.push_back(battle.monkeyPlayer);
     std::erase_if(party, [](const Ref<Players>& unit) { return !unit || !unit->IsLive(); });
     return party;
+}
+
+void BuddySkill::RaiseAttack(const std::vector<Ref<Players>>& allies, float percent, float seconds) {
+    const auto raise = [&] {
+        for (const auto& ally : allies) SetBuffDebuff::Take().SetBuff(*ally, StatType::BaseATK, percent, seconds, true);
+    };
+    if (UIManager::HasInstance())
+        UIManager::Instance().RefreshCardsOnceAfter(raise);
+    else
+        raise();
 }
 
 ButtonSkillBuddies* BuddySkill::OwnButton() {

@@ -37,6 +37,8 @@ protected:
 
     /// The fielded buddies and then the hero, as far as they are alive.
     static std::vector<Ref<Players>> Party();
+    /// Raises the attack of each of them for real seconds, each through a carrier of its own.
+    static void RaiseAttack(const std::vector<Ref<Players>>& allies, float percent, float seconds);
     /// Missing while no button serves this very buddy.
     ButtonSkillBuddies* OwnButton();
 

@@ -4,7 +4,6 @@
 #include "gameplay/hud/ButtonSkillBuddies.h"
 #include "gameplay/run/GameManager.h"
 #include "gameplay/skills/NearlyEqual.h"
-#include "gameplay/skills/SetBuffDebuff.h"
 #include "gameplay/units/Players.h"
 
 namespace Brindlecove::Gameplay {
@@ -89,8 +88,6 @@ void LoyalResurgence::Regenerate() {
     counterTimer = GetHealingTime();
 }
 
-void LoyalResurgence::Add5PercentDamageToAllies() {
-    for (const auto& ally : Party()) SetBuffDebuff::Take().SetBuff(*ally, StatType::BaseATK, 5, 1, true);
-}
+void LoyalResurgence::Add5PercentDamageToAllies() { RaiseAttack(Party(), 5, 1); }
 
 }  // namespace Brindlecove::Gameplay

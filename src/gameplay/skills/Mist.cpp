@@ -2,7 +2,6 @@
 
 #include "gameplay/attacks/UnitAttacks.h"
 #include "gameplay/run/GameManager.h"
-#include "gameplay/skills/SetBuffDebuff.h"
 #include "gameplay/skills/weapons/PoisonDart.h"
 
 namespace Brindlecove::Gameplay {
@@ -14,8 +13,9 @@ void Mist::UseSkill() {
     mist->StartToxicMist(PowerFromDamage());
 
     if (!traits.isAlliesGetExtraDamage) return;
-    for (const auto& ally : Party())
-        if (ally != player) SetBuffDebuff::Take().SetBuff(*ally, StatType::BaseATK, 10, mist->GetDurationSkill(), true);
+    std::vector<Ref<Players>> others = Party();
+    std::erase(others, player);
+    RaiseAttack(others, 10, mist->GetDurationSkill());
 }
 
 void Mist::SetVenomChance(float percent) { player->SetVenomChance(percent); }
