@@ -254,6 +254,12 @@ TEST_F(PhysicsTest, ACircleFindsThingsWhereTheyAreNowInTheOrderTheyCame) {
     far.SetScale(0);
     Step();
     EXPECT_THAT(Within({0, 0}, 2), ElementsAre("Near"));
+
+    // The order holds across layers, whichever layer each came on.
+    for (const auto& [name, layer] : {std::pair{"A", 2}, {"B", 0}, {"C", 1}, {"D", 0}, {"E", 2}, {"F", 1}})
+        Box(name, {40, 0}).SetLayer(layer);
+    EXPECT_THAT(Within({40, 0}, 1), ElementsAre("A", "B", "C", "D", "E", "F"));
+    EXPECT_THAT(Within({40, 0}, 1, MaskOf(1, 2)), ElementsAre("A", "C", "E", "F"));
 }
 
 TEST_F(PhysicsTest, ARayFindsTheNearestColliderOrTheOneItStartsIn) {
