@@ -11,6 +11,17 @@ const Collider& ColliderOf(b2Fixture* fixture) {
     return *reinterpret_cast<const Collider*>(fixture->GetUserData().pointer);
 }
 
+// This solver decides for itself which fixtures meet, so Box2D's filter is free to carry a fixture's layer. The broad
+// phase asks about every pair whose bounds touch, lanes apart or not, and can read it there without a look into the
+// scene.
+b2Filter CarryingLayer(int layer) {
+    b2Filter filter;
+    filter.categoryBits = static_cast<std::uint16_t>(layer);
+    return filter;
+}
+
+int LayerOf(const b2Fixture* fixture) { return fixture->GetFilterData().categoryBits; }
+
 /// An object's transform as a body sees it.
 Affine RelativeTo(const b2Body& body, const Affine& toWorld) {
     const b2Transform& frame = body.GetTransform();
@@ -119,7 +130,8 @@ void Solver::Push(Solid& solid) {
         Detach(solid);
         Attach(solid, carrier);
     }
-    if (std::exchange(solid.layer, object.Layer()) != object.Layer()) solid.fixture->Refilter();
+    if (std::exchange(solid.layer, object.Layer()) != object.Layer())
+        solid.fixture->SetFilterData(CarryingLayer(solid.layer));
 }
 
 void Solver::Attach(Solid& solid, const RigidBody* carrier) {
@@ -138,6 +150,7 @@ void Solver::Attach(Solid& solid, const RigidBody* carrier) {
     definition.friction = collider.friction;
     definition.restitution = collider.bounciness;
     definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
+    definition.filter = CarryingLayer(collider.Object().Layer());
     solid.fixture = body.CreateFixture(&definition);
 }
 
@@ -151,9 +164,7 @@ void Solver::Detach(Solid& solid) {
     solid.own = {};
 }
 
-bool Solver::ShouldCollide(b2Fixture* first, b2Fixture* second) {
-    return layers.Meet(ColliderOf(first).Object().Layer(), ColliderOf(second).Object().Layer());
-}
+bool Solver::ShouldCollide(b2Fixture* first, b2Fixture* second) { return layers.Meet(LayerOf(first), LayerOf(second)); }
 
 void Solver::BeginContact(b2Contact* contact) {
     collisions.emplace_back(ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB()));
