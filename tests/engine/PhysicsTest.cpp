@@ -157,6 +157,50 @@ TEST_F(PhysicsTest, ABodysMassHoldsThroughEveryChangeBeforeAMeeting) {
     }
 }
 
+// A plank hangs at 5 above the floor, under a holder that has no collider of its own, beside a sled that is held still.
+// Once a body is above the plank, the plank falls with it and lands.
+TEST_F(PhysicsTest, AColliderGoesWithWhicheverBodyIsNowAboveIt) {
+    const std::pair<const char*, std::function<void(SceneObject&, SceneObject&, SceneObject&)>> changes[] = {
+        {"its holder gains a body", [](SceneObject& holder, SceneObject&, SceneObject&) { holder.Add<RigidBody>(); }},
+        {"it is hung under the sled",
+         [](SceneObject&, SceneObject& plank, SceneObject& sled) {
+             plank.SetParent(sled);
+             sled.Get<RigidBody>()->isKinematic = false;
+         }},
+    };
+    Floor();
+    for (const auto& [change, apply] : changes) {
+        SceneObject& holder = scene.AddChild("Holder");
+        holder.SetPosition({0, 5});
+        SceneObject& plank = Box("Plank", {0, 5});
+        plank.SetParent(holder);
+        SceneObject& sled = scene.AddChild("Sled");
+        sled.SetPosition({3, 5});
+        RigidBody& runners = sled.Add<RigidBody>();
+        runners.isKinematic = runners.fixedRotation = true;
+        RunSeconds(0.25f);
+        EXPECT_EQ(plank.Position().y, 5) << change;
+        apply(holder, plank, sled);
+        RunSeconds(2);
+        EXPECT_NEAR(plank.Position().y, 0.5f, 0.03f) << change;
+        holder.Destroy();
+        sled.Destroy();
+        RunFrames();
+    }
+}
+
+TEST_F(PhysicsTest, AStillColliderThatIsReshapedMeetsThingsInItsNewShape) {
+    SceneObject& floor = Floor();
+    SceneObject& crate = Box("Crate", {0, 3});
+    crate.Add<RigidBody>().fixedRotation = true;
+    RunSeconds(2);
+    EXPECT_NEAR(crate.Position().y, 0.5f, 0.03f);
+
+    floor.Get<BoxCollider>()->SetSize({100, 4});
+    RunSeconds(1);
+    EXPECT_NEAR(crate.Position().y, 1.5f, 0.03f);
+}
+
 TEST_F(PhysicsTest, ABodyIsDrawnEvenlyBetweenSteps) {
     SceneObject& shot = scene.AddChild("Shot");
     shot.Add<RigidBody>().velocity = {6, 0};

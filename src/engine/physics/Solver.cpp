@@ -38,11 +38,15 @@ Solver::Solver(const Layers& layers) : layers(layers) {
     world.SetContactListener(this);
 }
 
-void Solver::Add(RigidBody& rigidBody) { movers.push_back({&rigidBody, {MakeBody()}}); }
+void Solver::Add(RigidBody& rigidBody) {
+    ++bodyChanges;
+    movers.push_back({&rigidBody, {MakeBody()}});
+}
 
 void Solver::Add(const Collider& collider) { solids.emplace_back().collider = &collider; }
 
 void Solver::Remove(RigidBody& rigidBody) {
+    ++bodyChanges;
     for (Solid& solid : solids)
         if (solid.carrier == &rigidBody) Detach(solid);
     const auto mover = std::ranges::find(movers, &rigidBody, &Mover::rigidBody);
@@ -69,6 +73,15 @@ void Solver::Step(float seconds, Vec2 gravity) {
 void Solver::Deliver() {
     for (Contact& collision : collisions) collision.Begin(&Component::OnCollisionEnter);
     collisions.clear();
+}
+
+const RigidBody* Solver::CarrierOf(Solid& solid) const {
+    const Lineage now{bodyChanges, SceneObject::ParentChanges()};
+    if (solid.aboveSeen == now) return solid.above;
+    const RigidBody* found = solid.collider->Object().GetAbove<RigidBody>();
+    solid.above = found && found->IsLive() ? found : nullptr;
+    solid.aboveSeen = now;
+    return solid.above;
 }
 
 b2Body* Solver::MakeBody() {
@@ -121,17 +134,25 @@ void Solver::Push(Solid& solid) {
     if (collider.isTrigger) return Detach(solid);
 
     const SceneObject& object = collider.Object();
-    const RigidBody* carrier = object.GetAbove<RigidBody>();
-    if (carrier && !carrier->IsLive()) carrier = nullptr;
+    const RigidBody* carrier = CarrierOf(solid);
     if (solid.own.body) solid.own.Follow(object);
 
-    if (!solid.fixture || carrier != solid.carrier ||
-        !solid.shape.IsBakedAs(collider, RelativeTo(*solid.fixture->GetBody(), object.ToWorld()))) {
+    if (!solid.fixture || carrier != solid.carrier || !IsStillBaked(solid)) {
         Detach(solid);
         Attach(solid, carrier);
     }
     if (std::exchange(solid.layer, object.Layer()) != object.Layer())
         solid.fixture->SetFilterData(CarryingLayer(solid.layer));
+}
+
+bool Solver::IsStillBaked(Solid& solid) {
+    const Collider& collider = *solid.collider;
+    const b2Body& body = *solid.fixture->GetBody();
+    const Check now{collider.Object().ToWorld(), body.GetTransform(), collider.revision};
+    if (solid.checked == now) return true;
+    if (!solid.shape.IsBakedAs(collider, RelativeTo(body, now.world))) return false;
+    solid.checked = now;
+    return true;
 }
 
 void Solver::Attach(Solid& solid, const RigidBody* carrier) {
@@ -142,7 +163,11 @@ void Solver::Attach(Solid& solid, const RigidBody* carrier) {
         solid.own.Follow(collider.Object());
     }
     b2Body& body = carrier ? *std::ranges::find(movers, carrier, &Mover::rigidBody)->anchor.body : *solid.own.body;
-    solid.shape.Bake(collider, RelativeTo(body, collider.Object().ToWorld()));
+    const Check now{collider.Object().ToWorld(), body.GetTransform(), collider.revision};
+    const Affine relative = RelativeTo(body, now.world);
+    solid.shape.Bake(collider, relative);
+    // A shape baked from a place that is not a number matches not even itself, and is asked about again.
+    if (solid.shape.IsBakedAs(collider, relative)) solid.checked = now;
 
     massesReset = massesReset || carrier;
     b2FixtureDef definition;
@@ -162,6 +187,7 @@ void Solver::Detach(Solid& solid) {
     solid.fixture = nullptr;
     solid.carrier = nullptr;
     solid.own = {};
+    solid.checked.reset();
 }
 
 bool Solver::ShouldCollide(b2Fixture* first, b2Fixture* second) { return layers.Meet(LayerOf(first), LayerOf(second)); }

@@ -2,7 +2,10 @@
 
 // Private to the physics: it shows Box2D's types.
 
+#include <cstdint>
+#include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/Contact.h"
@@ -48,6 +51,19 @@ private:
         float startAngle = 0;
         std::optional<Build> built;
     };
+    /// The counts of bodies come and gone and of objects moved to another parent, which is all that can change the
+    /// body that carries a collider.
+    using Lineage = std::pair<std::uint64_t, std::uint64_t>;
+    /// What a solid's shape was last found to be right for. While all of it is the same, bit for bit, the shape still
+    /// is.
+    struct Check {
+        Affine world;
+        b2Transform body;
+        unsigned revision;
+
+        bool operator==(const Check& other) const { return std::memcmp(this, &other, sizeof(Check)) == 0; }
+    };
+    static_assert(sizeof(Check) == sizeof(Affine) + sizeof(b2Transform) + sizeof(unsigned), "no padding to compare");
     struct Solid {
         const Collider* collider = nullptr;
         b2Fixture* fixture = nullptr;
@@ -56,9 +72,16 @@ private:
         Anchor own;
         int layer = 0;
         Shape shape;
+        /// The live rigid body on its object or nearest above it, as it was when the lineage was last as it is now.
+        const RigidBody* above = nullptr;
+        Lineage aboveSeen{~0U, ~0U};
+        std::optional<Check> checked;
     };
 
     b2Body* MakeBody();
+    const RigidBody* CarrierOf(Solid& solid) const;
+    /// Whether its shape still fits how its object stands on its body; asked again only once either has moved.
+    static bool IsStillBaked(Solid& solid);
     void Push(Mover& mover);
     void Push(Solid& solid);
     void Pull(Mover& mover);
@@ -73,6 +96,7 @@ private:
     std::vector<Mover> movers;
     /// Box2D works a body's mass out afresh whenever a fixture of it comes or goes, so each is told its own again.
     bool massesReset = false;
+    std::uint64_t bodyChanges = 0;
     std::vector<Solid> solids;
     std::vector<Contact> collisions;
 };

@@ -30,6 +30,7 @@ SceneObject& SceneObject::Instantiate(const Template& recipe, bool activate) {
 
 void SceneObject::SetParent(SceneObject& newParent) {
     if (&newParent == parent) return;
+    ++parentChanges;
     const Vec2 position = Position();
     newParent.children.push_back(LeaveParent());
     parent = &newParent;

@@ -59,6 +59,9 @@ public:
     SceneObject& Instantiate(const Template& recipe, bool active = true);
     /// Moves it to the end of another's children, without moving it on screen.
     void SetParent(SceneObject& newParent);
+    /// Rises whenever any object is moved to another parent, so that whatever remembers what is above an object knows
+    /// to look again.
+    static std::uint64_t ParentChanges() { return parentChanges; }
     /// Makes it a child of its scene's root.
     void Detach() { SetParent(Scene()); }
     /// Later children are drawn over earlier ones.
@@ -172,7 +175,7 @@ private:
 
     SceneObject(std::string name, SceneObject* parent);
 
-    static inline std::uint64_t layerChanges = 0;
+    static inline std::uint64_t layerChanges = 0, parentChanges = 0;
     int layer = 0;
 
     template <class T>
