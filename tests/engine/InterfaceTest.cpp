@@ -10,6 +10,7 @@ namespace Brindlecove {
 namespace {
 
 using namespace Kit;
+using testing::ElementsAre;
 
 class InterfaceTest : public WorldTest {
 protected:
@@ -112,6 +113,55 @@ TEST_F(InterfaceTest, TheFieldIsDrawnInOrderInOneBatchAndAnUnknownSpriteIsNamed)
 
     Picture(sheet, "icon/unicorn");
     EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("icon/unicorn")));
+}
+
+// The field keeps its order from frame to frame, and must notice what changes it: a depth above a sprite, a sprite
+// that comes or goes, and a carrier that starts moving in steps.
+TEST_F(InterfaceTest, TheFieldFollowsDepthsAndCarriersThatChangeBetweenFrames) {
+    scene.AddChild("Camera").Add<Camera>();
+    std::vector<SceneObject*> carriers;
+    for (int i = 0; i < 3; ++i) {
+        carriers.push_back(&scene.AddChild("Carrier"));
+        auto& star = carriers.back()->AddChild("Star").Add<SpriteRenderer>("fx/star");
+        star.color.r = i / 255.f;
+    }
+    const auto drawn = [&] {
+        std::vector<int> order;
+        const auto& vertices = world.Use<Stage>().Draw().Vertices();
+        for (std::size_t i = 0; i < vertices.size(); i += 4) order.push_back(vertices[i].paint.rgba[0]);
+        return order;
+    };
+    EXPECT_THAT(drawn(), ElementsAre(0, 1, 2));
+    carriers[0]->SetDepth(-1);
+    carriers[2]->SetDepth(1);
+    EXPECT_THAT(drawn(), ElementsAre(2, 1, 0));
+    carriers[1]->Children().front()->SetDepth(2);
+    EXPECT_THAT(drawn(), ElementsAre(1, 2, 0));
+    carriers[2]->SetActive(false);
+    EXPECT_THAT(drawn(), ElementsAre(1, 0));
+    carriers[2]->SetActive(true);
+    EXPECT_THAT(drawn(), ElementsAre(1, 2, 0));
+
+    // A star carried by a mover is drawn where the mover is drawn, between its steps.
+    SceneObject& mover = *carriers[0];
+    struct Walker : Component {
+        void OnPhysicsStep() override { Object().Translate({0.3f, 0}); }
+    };
+    mover.Add<Walker>();
+    RunFrames(2);
+    mover.DrawBetweenSteps();
+    SceneObject& marker = scene.AddChild("Marker");
+    marker.Add<SpriteRenderer>("fx/star").color.r = 9 / 255.f;
+    for (int frame = 0; frame < 5; ++frame) {
+        RunFrames();
+        marker.SetPosition(mover.DrawnPosition());
+        const auto& vertices = world.Use<Stage>().Draw().Vertices();
+        const auto at = [&](int red) {
+            return std::ranges::find(vertices, red, [](const auto& vertex) { return vertex.paint.rgba[0]; })->position;
+        };
+        EXPECT_NEAR(at(0).x, at(9).x, 1e-3f);
+        EXPECT_NE(mover.DrawOffset(), Vec2{});
+    }
 }
 
 TEST_F(InterfaceTest, CanvasesWidenOnTabletsAndKeepClearOfANotch) {

@@ -322,8 +322,8 @@ TEST_F(PhysicsTest, ARayFindsTheNearestColliderOrTheOneItStartsIn) {
 TEST_F(PhysicsTest, ATouchGoesToTheFrontmostColliderThatWantsIt) {
     SceneObject& front = Box("Front", {0, 0});
     SceneObject& back = Box("Back", {0.5f, 0});
-    Zone("Slot", {0, 0}).depth = -5;
-    back.depth = 1;
+    Zone("Slot", {0, 0}).SetDepth(-5);
+    back.SetDepth(1);
     front.Get<Collider>()->Touchable();
     back.Get<Collider>()->Touchable();
     EXPECT_EQ(physics.TouchableAt({0.25f, 0}), &front);

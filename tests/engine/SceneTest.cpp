@@ -174,6 +174,68 @@ TEST_F(SceneTest, ChildrenFollowTheirParentsPlaceAndKeepTheirPositionWhenMoved) 
     EXPECT_EQ(corner.Position(), Vec2(340, 40));
 }
 
+// An object keeps where it stands until its own place or something above it changes, and must then stand, as deep and
+// as carried, where a new object put through the same changes would.
+TEST_F(SceneTest, AnObjectStandsWhereAFreshCopyWouldAfterEveryChange) {
+    struct Chain {
+        SceneObject *carrier, *panel, *item;
+    };
+    const auto build = [&] {
+        SceneObject& carrier = scene.AddChild("Carrier");
+        SceneObject& panel = carrier.AddChild("Panel", Place::Sized({200, 100}));
+        return Chain{&carrier, &panel, &panel.AddChild("Item", Place::TopRight({10, 20}, {40, 20}))};
+    };
+    const std::pair<std::string, std::function<void(const Chain&)>> changes[] = {
+        {"the item shifts",
+         [](const Chain& it) {
+             it.item->SetLocalPosition({-5, 7});
+         }},
+        {"the carrier shifts",
+         [](const Chain& it) {
+             it.carrier->SetLocalPosition({3, 4});
+         }},
+        {"the panel turns", [](const Chain& it) { it.panel->SetAngle(30); }},
+        {"the item shifts under it",
+         [](const Chain& it) {
+             it.item->SetLocalPosition({6, -2});
+         }},
+        {"the carrier flips",
+         [](const Chain& it) {
+             it.carrier->SetScale({-2, 0.5f});
+         }},
+        {"the panel grows",
+         [](const Chain& it) {
+             it.panel->SetSize({300, 80});
+         }},
+        {"the carrier sinks", [](const Chain& it) { it.carrier->SetDepth(2); }},
+        {"the item rises", [](const Chain& it) { it.item->SetDepth(-0.5f); }},
+        {"the carrier moves in steps", [](const Chain& it) { it.carrier->DrawBetweenSteps(); }},
+        {"the item leaves the panel", [](const Chain& it) { it.item->SetParent(*it.carrier); }},
+        {"the item shifts twice",
+         [](const Chain& it) {
+             it.item->Translate({1, 1});
+             it.item->Translate({2, -3});
+         }},
+    };
+    const Chain kept = build();
+    for (std::size_t done = 0; done < std::size(changes); ++done) {
+        SCOPED_TRACE(changes[done].first);
+        (void)kept.item->ToWorld();
+        changes[done].second(kept);
+        const Chain fresh = build();
+        for (std::size_t i = 0; i <= done; ++i) changes[i].second(fresh);
+        const Affine &now = kept.item->ToWorld(), &expected = fresh.item->ToWorld();
+        EXPECT_EQ(now.x, expected.x);
+        EXPECT_EQ(now.y, expected.y);
+        EXPECT_EQ(now.origin, expected.origin);
+        EXPECT_EQ(kept.item->LocalRect(), fresh.item->LocalRect());
+        EXPECT_EQ(kept.item->WorldDepth(), fresh.item->WorldDepth());
+        EXPECT_EQ(kept.item->IsDrawnBetweenSteps(), fresh.item->IsDrawnBetweenSteps());
+    }
+    EXPECT_EQ(kept.item->WorldDepth(), 1.5f);
+    EXPECT_TRUE(kept.item->IsDrawnBetweenSteps());
+}
+
 // Each child knows its place among its siblings however they are shuffled around it.
 TEST_F(SceneTest, ASiblingIndexFollowsEveryShuffle) {
     SceneObject& shelf = scene.AddChild("Shelf");

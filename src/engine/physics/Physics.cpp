@@ -85,7 +85,7 @@ Hits Physics::OverlapCircle(Vec2 center, float radius, LayerMask mask) const {
 SceneObject* Physics::TouchableAt(Vec2 point) const {
     SceneObject* front = nullptr;
     ForEachNear({point, point}, kAllLayers, [&](Collider& collider, const Shape& shape) {
-        if (collider.takesTouches && shape.Contains(point) && (!front || collider.Object().depth <= front->depth))
+        if (collider.takesTouches && shape.Contains(point) && (!front || collider.Object().Depth() <= front->Depth()))
             front = &collider.Object();
     });
     return front;

@@ -6,14 +6,6 @@
 #include "engine/ui/Canvas.h"
 
 namespace Brindlecove::Engine {
-namespace {
-
-float WorldDepth(const SceneObject& object) {
-    return object.depth + (object.Parent() ? WorldDepth(*object.Parent()) : 0);
-}
-
-}  // namespace
-
 void Drawable::OnEnabled() {
     if (auto* group = Object().Parent()->GetAbove<SortingGroup>())
         group->members.Add(*this);
@@ -40,18 +32,28 @@ void DrawQueue::Prune() {
 }
 
 void DrawQueue::Draw(const DrawContext& context, bool betweenSteps) {
-    // What has gone is dropped in the same pass that works out where the rest stand.
+    // What has gone is dropped in the same pass that works out where the rest stand, and whether they still stand in
+    // order, as they mostly do.
     std::size_t kept = 0;
+    bool sorted = true;
     for (std::size_t i = 0; i < entries.size(); ++i)
-        if (const Drawable* drawable = Held(entries[i]))
-            entries[kept++] = {{drawable->sortingLayer, drawable->sortingOrder, -WorldDepth(drawable->Object())},
-                               entries[i].drawable};
+        if (const Drawable* drawable = Held(entries[i])) {
+            entries[kept] = {{drawable->sortingLayer, drawable->sortingOrder, -drawable->Object().WorldDepth()},
+                             entries[i].drawable};
+            sorted = sorted && (kept == 0 || !(entries[kept].key < entries[kept - 1].key));
+            ++kept;
+        }
     entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(kept), entries.end());
-    if (!std::ranges::is_sorted(entries, {}, &Entry::key)) std::ranges::stable_sort(entries, {}, &Entry::key);
+    if (!sorted) std::ranges::stable_sort(entries, {}, &Entry::key);
 
+    const float lag = World::Get().Time().stepProgress - 1;
+    const Vec2 still = context.view * (Vec2{} * lag);
     DrawContext shifted = context;
     for (const auto& [key, drawable] : entries) {
-        if (betweenSteps) shifted.view.origin = context.view * drawable->Object().DrawOffset();
+        if (betweenSteps) {
+            const SceneObject& object = drawable->Object();
+            shifted.view.origin = object.IsDrawnBetweenSteps() ? context.view * object.DrawOffset(lag) : still;
+        }
         drawable->Draw(shifted);
     }
 }

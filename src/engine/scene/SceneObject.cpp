@@ -145,19 +145,21 @@ void SceneObject::SetSize(Vec2 size) {
 }
 
 void SceneObject::DrawBetweenSteps() {
-    if (!std::exchange(drawnBetweenSteps, true)) World::Get().steppers.push_back({this});
+    if (std::exchange(drawnBetweenSteps, true)) return;
+    World::Get().steppers.push_back({this});
+    MarkMoved();
 }
 
-Vec2 SceneObject::DrawOffset() const {
-    // The outermost mover speaks for all that it carries.
-    Vec2 motion{};
-    for (const SceneObject* object = this; object; object = object->parent)
-        if (object->drawnBetweenSteps) motion = object->lastStepMotion;
-    return motion * (World::Get().Time().stepProgress - 1);
-}
+Vec2 SceneObject::DrawOffset() const { return DrawOffset(World::Get().Time().stepProgress - 1); }
 
 void SceneObject::MarkMoved() {
-    if (std::exchange(moved, true)) return;
+    if (std::exchange(stale, Stale::All) == Stale::All) return;
+    for (const auto& child : children) child->MarkMoved();
+}
+
+void SceneObject::MarkShifted() {
+    if (stale != Stale::None) return;
+    stale = Stale::Origin;
     for (const auto& child : children) child->MarkMoved();
 }
 
@@ -165,17 +167,35 @@ Vec2 SceneObject::AnchorPoint(const Rect& parentRect) const {
     return parentRect.At(glm::mix(place.anchorMin, place.anchorMax, place.pivot));
 }
 
+Vec2 SceneObject::WorldOrigin(const Placement* above) const {
+    if (!above) return place.position;
+    // Under a parent that only shifts what it carries, the anchors lie at its origin, and the product of the two
+    // transforms comes to a sum: the same values, for a fraction of the work.
+    if (above->shiftsOnly) return place.position + above->toWorld.origin;
+    return above->toWorld * (place.position + AnchorPoint(above->rect));
+}
+
 const SceneObject::Placement& SceneObject::Resolve() const {
+    const Placement* above = parent ? &parent->Resolved() : nullptr;
+    const bool onlyShifted = std::exchange(stale, Stale::None) == Stale::Origin;
+    placement.toWorld.origin = WorldOrigin(above);
+    if (onlyShifted) return placement;
+
+    const Affine turn = Affine::From({}, angle, scale);
     Vec2 size = place.size;
-    placement.toWorld = Affine::From(place.position, angle, scale);
-    if (parent) {
-        const Placement& above = parent->Resolved();
-        size += above.rect.Size() * (place.anchorMax - place.anchorMin);
-        placement.toWorld.origin += AnchorPoint(above.rect);
-        placement.toWorld = above.toWorld * placement.toWorld;
+    if (above && !above->shiftsOnly) {
+        size += above->rect.Size() * (place.anchorMax - place.anchorMin);
+        placement.toWorld.x = above->toWorld.Vector(turn.x);
+        placement.toWorld.y = above->toWorld.Vector(turn.y);
+    } else {
+        placement.toWorld.x = turn.x;
+        placement.toWorld.y = turn.y;
     }
     placement.rect = {-size * place.pivot, size * (1.f - place.pivot)};
-    moved = false;
+    placement.depth = depth + (above ? above->depth : 0);
+    placement.mover = above && above->mover ? above->mover : drawnBetweenSteps ? this : nullptr;
+    const Affine& world = placement.toWorld;
+    placement.shiftsOnly = world.x == Vec2{1, 0} && world.y == Vec2{0, 1} && size == Vec2{};
     return placement;
 }
 

@@ -46,8 +46,11 @@ public:
     }
     /// Rises whenever any object changes its layer, so that whatever files colliders by layer knows to look again.
     static std::uint64_t LayerChanges() { return layerChanges; }
-    /// Among things of one sorting order, the deeper is drawn first.
-    float depth = 0;
+    /// Among things of one sorting order, the deeper is drawn first. An object is as deep as its own depth and its
+    /// ancestors' together.
+    float Depth() const { return depth; }
+    void SetDepth(float value) { Change(depth, value); }
+    float WorldDepth() const { return Resolved().depth; }
 
     // The hierarchy. A scene's root has no parent.
 
@@ -137,7 +140,11 @@ public:
 
     /// From the parent's origin, or from the anchors in the parent's rectangle.
     Vec2 LocalPosition() const { return place.position; }
-    void SetLocalPosition(Vec2 value) { Change(place.position, value); }
+    void SetLocalPosition(Vec2 value) {
+        if (value == place.position) return;
+        place.position = value;
+        MarkShifted();
+    }
     float Angle() const { return angle; }
     void SetAngle(float degrees) { Change(angle, degrees); }
     Vec2 Scale() const { return scale; }
@@ -162,15 +169,28 @@ public:
     void DrawBetweenSteps();
     /// How far from its position it is drawn in this frame.
     Vec2 DrawOffset() const;
+    /// The same, given how far the last step lies behind this instant, from -1 to 0.
+    Vec2 DrawOffset(float lag) const {
+        const SceneObject* mover = Resolved().mover;
+        return (mover ? mover->lastStepMotion : Vec2{}) * lag;
+    }
+    /// Whether it, or something that carries it, moves in physics steps.
+    bool IsDrawnBetweenSteps() const { return Resolved().mover; }
     Vec2 DrawnPosition() const { return Position() + DrawOffset(); }
 
 private:
     friend class World;
     static constexpr unsigned kStepHook = 1, kFrameHook = 2, kLateHook = 4;
 
+    /// What follows from the object's place and all above it, worked out again only once something there changed.
     struct Placement {
         Affine toWorld;
         Rect rect;
+        float depth = 0;
+        /// The outermost of it and its ancestors that is drawn between steps: it speaks for all that it carries.
+        const SceneObject* mover = nullptr;
+        /// Whether it neither turns nor scales, and its rectangle is empty, as with a scene's root or a pool.
+        bool shiftsOnly = false;
     };
 
     SceneObject(std::string name, SceneObject* parent);
@@ -198,8 +218,11 @@ private:
         MarkMoved();
     }
     void MarkMoved();
-    const Placement& Resolved() const { return moved ? Resolve() : placement; }
+    /// Only its position has changed, which changes only where it stands, and all about what it carries.
+    void MarkShifted();
+    const Placement& Resolved() const { return stale != Stale::None ? Resolve() : placement; }
     const Placement& Resolve() const;
+    Vec2 WorldOrigin(const Placement* above) const;
     Vec2 AnchorPoint(const Rect& parentRect) const;
 
     SceneObject* parent;
@@ -212,11 +235,12 @@ private:
     bool activeSelf = true, active = false;
 
     Place place;
-    float angle = 0;
+    float angle = 0, depth = 0;
     Vec2 scale{1};
     mutable Placement placement;
-    /// If an object has moved, so have all below it.
-    mutable bool moved = true;
+    /// How much of the placement no longer holds. Whatever lies below an object that has changed has moved whole.
+    enum class Stale : std::uint8_t { None, Origin, All };
+    mutable Stale stale = Stale::All;
 
     bool drawnBetweenSteps = false;
     Vec2 lastStepMotion{};

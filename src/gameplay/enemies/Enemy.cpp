@@ -71,7 +71,7 @@ void Enemy::SetLayer() {
 
     const Lane& lane = kLanes.at(index);
     rig->Group().sortingOrder = lane.sortingOrder;
-    Object().depth = lane.depth;
+    Object().SetDepth(lane.depth);
     if (!laneShift) return;
     const Vec2 shift{lane.shift, lane.rise};
     hitableObject->healthBarOffset += shift - laneShift->LocalPosition();

@@ -18,7 +18,7 @@ void FlyingMovement::OnFrame() {
     const Vec2 way = targetPosition - Object().Position();
     const float stride = moveSpeed * Time().delta;
     Object().Translate(glm::length(way) <= stride ? way : glm::normalize(way) * stride);
-    Object().depth = 0;
+    Object().SetDepth(0);
 }
 
 }  // namespace Brindlecove::Gameplay

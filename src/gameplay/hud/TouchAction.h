@@ -19,7 +19,7 @@ public:
     }
     void ToggleAction() { SetAction(!isTrue); }
     void TriggerAction() const { eventTrigger(); }
-    void SetZAxis(float zValue) const { Object().depth = zValue; }
+    void SetZAxis(float zValue) const { Object().SetDepth(zValue); }
 
     void OnFirstFrame() override {
         if (actionType == TypeAction::Toggle) SetAction(isTrue);
