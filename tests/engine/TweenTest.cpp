@@ -34,15 +34,23 @@ TEST_F(TweenTest, ReadsItsStartAfterItsDelayAndEasesOut) {
     }
 }
 
-TEST_F(TweenTest, TweensBegunTogetherKeepTheirOwnEase) {
-    SceneObject& other = scene.AddChild("Other");
-    Tween::MoveLocal(object, {10, 0}, 1).With(Ease::Linear);
-    Tween::MoveLocal(other, {10, 0}, 1);
-    Tween::Rotate(other, 10, 1).With(Ease::InQuad);
+TEST_F(TweenTest, TweensBegunTogetherKeepTheirOwnEaseAndTiming) {
+    struct Case {
+        Ease ease;
+        float seconds, delay, at;
+    };
+    // Where each is half a second after they all began, from 0 to 10.
+    const Case cases[] = {
+        {Ease::OutQuad, 1, 0, 7.5f},       {Ease::Linear, 1, 0, 5},       {Ease::OutQuad, 1, 0, 7.5f},
+        {Ease::OutQuad, 1, 0.25f, 4.375f}, {Ease::OutQuad, 2, 0, 4.375f}, {Ease::InQuad, 1, 0, 2.5f},
+    };
+    std::vector<SceneObject*> movers;
+    for (const Case& move : cases) {
+        movers.push_back(&scene.AddChild("Mover"));
+        Tween::MoveLocal(*movers.back(), {10, 0}, move.seconds).With(move.ease).After(move.delay);
+    }
     RunSeconds(0.5f);
-    EXPECT_NEAR(object.Position().x, 5, 1e-3f);
-    EXPECT_NEAR(other.Position().x, 7.5f, 1e-3f);
-    EXPECT_NEAR(other.Angle(), 2.5f, 1e-3f);
+    for (std::size_t i = 0; i < movers.size(); ++i) EXPECT_NEAR(movers[i]->Position().x, cases[i].at, 1e-3f) << i;
 }
 
 // Each frame applies them in the order they were made, also after others have ended around them.

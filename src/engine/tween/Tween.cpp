@@ -14,14 +14,18 @@ struct alignas(64) Tween::State {
         std::shared_ptr<State> tween;
     };
     /// The progress last worked out. A crowd's tweens mostly begin together and ease alike, so the next one that is
-    /// just as far along in its only run takes it as it is.
+    /// as far along in its only run takes it as it is, without a division on the way.
     struct Reading {
-        float within = std::numeric_limits<float>::quiet_NaN();
+        double time = std::numeric_limits<double>::quiet_NaN();
+        float delay = 0, duration = 0;
         Ease ease{};
         float progress = 0;
 
-        float Of(const State& tween, float at) {
-            if (at != within || tween.ease != ease) *this = {at, tween.ease, tween.Progress(0, at)};
+        float Of(const State& tween, double at) {
+            if (at != time || tween.delay != delay || tween.duration != duration || tween.ease != ease) {
+                const auto within = static_cast<float>((at - tween.delay) / tween.duration);
+                *this = {at, tween.delay, tween.duration, tween.ease, tween.Progress(0, within)};
+            }
             return progress;
         }
     };
@@ -65,8 +69,7 @@ struct alignas(64) Tween::State {
     void Seek(double time, Reading& reading) {
         if (time < delay) return;
         // Its length is then only its delay and one run.
-        if (plain && time < delay + duration - Clock::kTolerance)
-            return Put(reading.Of(*this, static_cast<float>((time - delay) / duration)));
+        if (plain && time < delay + duration - Clock::kTolerance) return Put(reading.Of(*this, time));
         SeekAnywhere(time, reading);
     }
 
