@@ -16,6 +16,15 @@ constexpr float kLabelWeight = 1000;
 /// In widths and heights of the text.
 constexpr std::array<Vec2, 10> kSteps{
     {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {1, 1}, {-1, 1}, {2, 0}, {-2, 0}, {2, 1}, {-2, 1}}};
+/// The corners of the box that all the steps lie in.
+const auto [kLeastStep, kMostStep] = [] {
+    Vec2 least = kSteps[0], most = kSteps[0];
+    for (const Vec2 step : kSteps) {
+        least = glm::min(least, step);
+        most = glm::max(most, step);
+    }
+    return std::pair{least, most};
+}();
 /// Between two texts side by side.
 constexpr float kGap = 0.1f;
 
@@ -35,8 +44,12 @@ Vec2 TextCrowd::MakeRoom(Vec2 position, Vec2 size, float rise) {
         return Rect{from - size / 2.f, from + Vec2{0, rise} + size / 2.f};
     };
     // The first of those that cover least. A clear one is never beaten, so the search ends there: in a crowded fight a
-    // hundred texts can pop up in one frame.
+    // hundred texts can pop up in one frame. And only the texts about the steps can cover any of them.
     const Vec2 pitch = size + kGap;
+    const Rect reach{way(pitch * kLeastStep).min, way(pitch * kMostStep).max};
+    nearby.clear();
+    for (const Spot& spot : spots)
+        if (Shared(reach, spot.room) > 0) nearby.push_back(spot.room);
     Vec2 best = kSteps[0];
     float least = std::numeric_limits<float>::infinity();
     for (const Vec2 step : kSteps) {
@@ -54,7 +67,7 @@ void TextCrowd::KeepClearOf(SceneObject& object, Vec2 size) { labels.push_back({
 
 float TextCrowd::Covered(const Rect& room) const {
     float area = 0;
-    for (const Spot& spot : spots) area += Shared(room, spot.room);
+    for (const Rect& near : nearby) area += Shared(room, near);
     for (const Label& label : labels)
         if (label.object && label.object->IsActive())
             area += kLabelWeight * Shared(room, Rect::Around(label.object->Position(), label.size));

@@ -30,6 +30,8 @@ private:
     float Covered(const Rect& room) const;
 
     std::deque<Spot> spots;
+    /// Those of the spots that lie about the text being placed.
+    std::vector<Rect> nearby;
     std::vector<Label> labels;
 };
 
