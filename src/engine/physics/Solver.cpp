@@ -12,8 +12,8 @@ const Collider& ColliderOf(b2Fixture* fixture) {
 }
 
 // This solver decides for itself which fixtures meet, so Box2D's filter is free to carry a fixture's layer. The broad
-// phase asks about every pair whose bounds touch, lanes apart or not, and can read it there without a look into the
-// scene.
+// phase asks about every pair whose bounds touch, whether their layers meet or not, and can read it there without a
+// look into the scene.
 b2Filter CarryingLayer(int layer) {
     b2Filter filter;
     filter.categoryBits = static_cast<std::uint16_t>(layer);
