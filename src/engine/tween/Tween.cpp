@@ -153,8 +153,8 @@ public:
                     tween.life = {};
                     Log::Uncaught(exception);
                 }
+                if (tween.IsDone()) continue;
             }
-            if (tween.IsDone()) continue;
             if (kept != i) std::swap(playing[kept], playing[i]);
             ++kept;
         }
