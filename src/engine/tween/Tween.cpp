@@ -134,7 +134,8 @@ public:
     std::vector<std::shared_ptr<Tween::State>> playing;
 
     void AdvanceTweens() override {
-        const Clock& clock = Time();
+        // Nothing changes the frame's steps while it runs.
+        const double realStep = Time().realDelta, gameStep = Time().delta;
         Tween::State::Reading reading;
         // Those that go on are gathered at the front as the list is walked. What is over is freed only after the walk,
         // since freeing a tween frees whatever its calls hold.
@@ -145,7 +146,7 @@ public:
             if (i + kAhead < count) __builtin_prefetch(playing[i + kAhead].get());
             Tween::State& tween = *playing[i];
             if (tween.IsDone()) continue;
-            tween.elapsed += tween.realTime ? clock.realDelta : clock.delta;
+            tween.elapsed += tween.realTime ? realStep : gameStep;
             if (tween.elapsed >= tween.idleUntil) {
                 try {
                     tween.Seek(tween.elapsed, reading);
