@@ -58,9 +58,10 @@ void Preferences::Set(std::string_view key, Value value) {
 void Preferences::DeleteKey(std::string_view key) { changed |= values.erase(std::string(key)) > 0; }
 
 void Preferences::Save() {
-    // Writes follow each other in order, so that the last one on the disk is the newest.
-    if (writing.valid() && (changed || writing.wait_for(std::chrono::seconds(0)) == std::future_status::ready))
-        Settle();
+    // Writes follow each other in order, so that the last one on the disk is the newest. No frame waits for one: a
+    // change made while a write is under way goes out at the first call after it is over.
+    if (writing.valid() && writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    Settle();
     if (!changed || !writable) return;
 
     nlohmann::json object = nlohmann::json::object();
@@ -68,12 +69,6 @@ void Preferences::Save() {
     changed = false;
     writing = std::async(std::launch::async,
                          [files = files, path = path, text = JsonText(object)] { return files.Write(path, text); });
-}
-
-void Preferences::SaveEachFrame() {
-    if (writingSinceEarlierFrame) Settle();
-    Save();
-    writingSinceEarlierFrame = writing.valid();
 }
 
 void Preferences::Settle() {

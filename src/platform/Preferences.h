@@ -14,15 +14,12 @@ namespace Brindlecove::Platform {
 
 /// Small things that this device remembers by name, such as the tutorial's phase and the day of the last free gift.
 /// A value that is absent or of another kind reads as the fallback. The file is written beside the game, so that no
-/// frame waits for the disk; changes reach it by the end of the frame after the one they were saved in.
+/// frame waits for the disk, however slow it is: one write at a time, in order, each as soon as the one before is over.
 class Preferences {
 public:
     /// A damaged file is set aside. One that cannot be read is left alone, and this run's changes are not kept.
     Preferences(std::filesystem::path path, Files files, LogFile& log);
-    ~Preferences() {  // NOLINT(bugprone-exception-escape): only running out of memory throws.
-        Save();
-        Settle();
-    }
+    ~Preferences() { Flush(); }  // NOLINT(bugprone-exception-escape): only running out of memory throws.
 
     bool HasKey(std::string_view key) const { return values.contains(key); }
     int GetInt(std::string_view key, int fallback = 0) const;
@@ -34,10 +31,15 @@ public:
     void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
     void DeleteKey(std::string_view key);
 
-    /// Starts writing the file, if anything has changed, once the write before it is over.
+    /// Starts writing the file if anything has changed and no write is under way; otherwise a later call writes it, and
+    /// the game calls it once a frame.
     void Save();
-    /// Once a frame: what was saved in an earlier frame is on the disk by now, and what has changed since is saved.
-    void SaveEachFrame();
+    /// Waits until every change is on the disk, or has failed to get there.
+    void Flush() {
+        Settle();
+        Save();
+        Settle();
+    }
     /// Whether changes are not reaching the file.
     bool IsFailing() const { return failing || !writable; }
 
@@ -59,7 +61,6 @@ private:
     bool failing = false;
     bool writable = true;
     std::future<FileResult> writing;
-    bool writingSinceEarlierFrame = false;
 };
 
 }  // namespace Brindlecove::Platform

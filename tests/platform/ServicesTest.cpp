@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <future>
+#include <thread>
 
 #include "platform/Identifier.h"
 #include "support/Hazards.h"
@@ -27,6 +29,18 @@ protected:
     Services& Restart() {
         services.reset();
         return services.emplace(Options{.dataDir = data.Path(), .flushWrites = false, .echoLog = false});
+    }
+
+    /// Runs frames until the preferences file reads so, for a few seconds at most.
+    bool FramesUntilPreferencesRead(const std::string& text) {
+        for (int frame = 0; frame < 5000; ++frame) {
+            services->Update(0);
+            // A write into a pipe renames the pipe into the file's place, until the next write.
+            const std::filesystem::path file = data / "preferences.json";
+            if (std::filesystem::is_regular_file(file) && data.Read("preferences.json") == text) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
     }
 
     ScratchFolder data;
@@ -63,39 +77,47 @@ TEST_F(ServicesTest, AFailedWriteLeavesTheOldFileWholeAndNothingElse) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.Path()), {}), 1);
 }
 
-TEST_F(ServicesTest, PreferencesAreSavedByTheNextFrameAndOutliveARestart) {
+TEST_F(ServicesTest, PreferencesAreSavedBesideTheFramesAndOutliveARestart) {
     Preferences& preferences = Restart().preferences;
     preferences.SetInt("Phase", 16);
     preferences.SetString("Day", "20270115");
-    services->Update(0);
-    services->Update(0);
-    EXPECT_EQ(data.Read("preferences.json"), R"({"Day":"20270115","Phase":16})");
+    EXPECT_TRUE(FramesUntilPreferencesRead(R"({"Day":"20270115","Phase":16})"));
 
     preferences.SetFloat("Budget", 0.1f);
     preferences.DeleteKey("Day");
     Restart();
-    EXPECT_EQ(services->preferences.GetInt("Phase"), 16);
+    EXPECT_EQ(services->preferences.GetInt("Phase", 0), 16);
     EXPECT_EQ(services->preferences.GetFloat("Budget"), 0.1f);
     EXPECT_FALSE(services->preferences.HasKey("Day"));
 }
 
 TEST_F(ServicesTest, NoFrameWaitsForThePreferencesToReachTheDisk) {
     Preferences& preferences = Restart().preferences;
-    // Opening a pipe to write waits until someone reads it: a frame that waited for the write would never end.
+    // Opening a pipe to write waits until someone reads it, as a slow disk would, but for as long as the test likes.
     const std::filesystem::path pipe = data / "preferences.json.tmp";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     preferences.SetInt("Phase", 16);
     services->Update(0);
+    preferences.SetInt("Phase", 1);
+    auto frames = std::async(std::launch::async, [&] {
+        for (int frame = 0; frame < 3; ++frame) services->Update(0);
+    });
+    EXPECT_EQ(frames.wait_for(std::chrono::seconds(5)), std::future_status::ready) << "A frame waited for the disk";
 
     const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
-    preferences.SetInt("Phase", 1);
-    services->Update(0);
-    std::array<char, 64> written{};
-    EXPECT_EQ(std::string(written.data(), read(reader, written.data(), written.size())), R"({"Phase":16})");
-    services->Update(0);
+    std::string written;
+    for (int tries = 0; tries < 5000 && written.empty(); ++tries) {
+        std::array<char, 64> buffer{};
+        if (const ssize_t got = read(reader, buffer.data(), buffer.size()); got > 0)
+            written.assign(buffer.data(), static_cast<std::size_t>(got));
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    frames.wait();
     close(reader);
-    EXPECT_EQ(data.Read("preferences.json"), R"({"Phase":1})");
+    EXPECT_EQ(written, R"({"Phase":16})");
+    EXPECT_TRUE(FramesUntilPreferencesRead(R"({"Phase":1})"));
     EXPECT_FALSE(preferences.IsFailing());
 }
 

@@ -60,14 +60,17 @@ void Driver::RunFrame() {
 
 void Driver::Wait(float seconds) {
     for (long frames = std::lround(seconds / kFrameSeconds); frames > 0; --frames) RunFrame();
+    Settle();
 }
 
 bool Driver::WaitFor(const std::function<bool()>& condition, float seconds) {
-    for (long frames = std::lround(seconds / kFrameSeconds); !condition(); --frames) {
-        if (frames <= 0) return false;
+    bool met = condition();
+    for (long frames = std::lround(seconds / kFrameSeconds); !met && frames > 0; --frames) {
         RunFrame();
+        met = condition();
     }
-    return true;
+    Settle();
+    return met;
 }
 
 void Driver::Until(const std::string& control, float seconds) {
@@ -90,22 +93,28 @@ void Driver::Tap(Vec2 pixel) {
 void Driver::Press(Vec2 pixel) {
     Finger::Get().Press(ToGame(pixel));
     RunFrame();
+    Settle();
 }
 
 void Driver::Move(Vec2 pixel) {
     Finger::Get().Move(ToGame(pixel));
     RunFrame();
+    Settle();
 }
 
 void Driver::Release() {
     Finger::Get().Release();
     RunFrame();
+    Settle();
 }
 
 void Driver::Wheel(float notches) {
     Finger::Get().Wheel(notches);
     RunFrame();
+    Settle();
 }
+
+void Driver::Settle() { Platform::Services::Get().preferences.Flush(); }
 
 void Driver::Drag(Vec2 from, Vec2 to) {
     Press(from);

@@ -44,7 +44,10 @@ public:
     explicit Driver(App::Options options);
     ~Driver();
 
+    /// One frame, as the game's own loop runs it.
     void RunFrame();
+    // Each of these is answered once what the game has saved is on the disk, so that whoever drives it can read the
+    // files; a frame of the game never waits for that.
     void Wait(float seconds);
     /// Runs frames until the condition holds, and answers whether it did in time.
     bool WaitFor(const std::function<bool()>& condition, float seconds = 60);
@@ -77,6 +80,7 @@ public:
     const App::Game& Game() const { return game; }
 
 private:
+    void Settle();
     Control* FindReachable(const std::string& name) const;
     ShotInfo Draw();
     /// From the window's pixels to the game's, or back.
