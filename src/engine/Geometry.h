@@ -2,6 +2,8 @@
 
 #include <glm/glm.hpp>
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -22,6 +24,13 @@ constexpr Color Rgb(std::uint32_t hex, float alpha = 1) {
 constexpr Color WithAlpha(Color color, float alpha) { return {color.r, color.g, color.b, alpha}; }
 
 inline constexpr Color kWhite{1, 1, 1, 1};
+
+/// Whether a colour is exactly opaque white, told by its bits: quicker than comparing four floats.
+inline bool IsWhite(Color color) {
+    constexpr std::uint64_t kOnes = 0x3F800000'3F800000;
+    const auto bits = std::bit_cast<std::array<std::uint64_t, 2>>(color);
+    return bits[0] == kOnes && bits[1] == kOnes;
+}
 
 struct Rect {
     Vec2 min{}, max{};

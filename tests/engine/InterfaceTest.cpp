@@ -102,14 +102,18 @@ TEST_F(InterfaceTest, TextShrinksAndWrapsUntilItFitsOrSaysThatItDoesNot) {
 
 TEST_F(InterfaceTest, TheFieldIsDrawnInOrderInOneBatchAndAnUnknownSpriteIsNamed) {
     scene.AddChild("Camera").Add<Camera>();
-    for (const int order : {2, 0, 1}) {
+    // By layer, then by order, below zero as well as above.
+    const std::pair<int, int> layersAndOrders[] = {{0, 3}, {1, -5}, {0, -1}, {-1, 100}, {0, 0}};
+    for (std::size_t i = 0; i < std::size(layersAndOrders); ++i) {
         auto& renderer = scene.AddChild("Star").Add<SpriteRenderer>("fx/star");
-        renderer.sortingOrder = order;
-        renderer.color.r = order / 255.f;
+        std::tie(renderer.sortingLayer, renderer.sortingOrder) = layersAndOrders[i];
+        renderer.color.r = static_cast<float>(i) / 255.f;
     }
     const DrawList& list = world.Use<Stage>().Draw();
     ASSERT_EQ(list.Batches().size(), 1u);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(list.Vertices().at(i * 4).paint.rgba[0], i);
+    std::vector<int> drawn;
+    for (std::size_t i = 0; i < list.Vertices().size(); i += 4) drawn.push_back(list.Vertices()[i].paint.rgba[0]);
+    EXPECT_THAT(drawn, ElementsAre(3, 2, 4, 0, 1));
 
     Picture(sheet, "icon/unicorn");
     EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("icon/unicorn")));

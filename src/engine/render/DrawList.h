@@ -13,10 +13,17 @@ namespace Brindlecove::Engine {
 /// all, so that glows need no blend mode, and no draw call, of their own.
 struct Paint {
     explicit Paint(Color color, bool additive = false);
+    /// The same as Paint(kWhite, additive), for the callers that already know: most of what is drawn is plain white.
+    static Paint White(bool additive) {
+        return Paint(std::array<std::uint8_t, 4>{255, 255, 255, static_cast<std::uint8_t>(additive ? 0 : 255)});
+    }
     // As one word: comparing the arrays would call memcmp for every quad.
     bool IsInvisible() const { return std::bit_cast<std::uint32_t>(rgba) == 0; }
 
     std::array<std::uint8_t, 4> rgba;
+
+private:
+    explicit Paint(std::array<std::uint8_t, 4> bytes) : rgba(bytes) {}
 };
 
 /// One frame's picture as textured quads in screen pixels, back to front. A run of quads that share a page and a clip

@@ -34,7 +34,10 @@ public:
     void OnEnabled() override;
 
 protected:
-    Paint PaintIn(const DrawContext& context) const { return Paint(color * context.tint, additive); }
+    Paint PaintIn(const DrawContext& context) const {
+        const Color shade = color * context.tint;
+        return IsWhite(shade) ? Paint::White(additive) : Paint(shade, additive);
+    }
 
 private:
     friend class DrawQueue;
@@ -50,8 +53,18 @@ public:
 
 private:
     struct Entry {
-        std::tuple<int, int, float> key;
-        Ref<Drawable> drawable;
+        struct Key {
+            /// The sorting layer and order in one number, which orders as the pair would.
+            std::int64_t rank;
+            /// The world depth, negated: the deepest comes first.
+            float height;
+
+            auto operator<=>(const Key&) const = default;
+        };
+        Key key;
+        /// Only while its existence lasts.
+        Drawable* drawable;
+        Lifetime::Token existence;
     };
 
     /// The drawable, unless it has gone or left this queue, which then lets go of it.

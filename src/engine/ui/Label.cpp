@@ -47,6 +47,10 @@ const Glyph* GlyphOf(char32_t code) {
 
 char32_t TakeCodePoint(std::string_view& text) {
     const auto lead = static_cast<unsigned char>(text[0]);
+    if (lead < 0x80) {
+        text.remove_prefix(1);
+        return lead;
+    }
     const int ones = std::countl_one(lead);
     const std::size_t length = std::clamp<std::size_t>(ones, 1, text.size());
     char32_t code = lead & 0x7F >> ones;
@@ -89,7 +93,7 @@ void Label::ReadLetters() {
     lacksGlyph = false;
     std::optional<Color> tagged;
     for (std::string_view rest = text; !rest.empty();) {
-        if (TakeTag(rest, tagged)) continue;
+        if (rest.front() == '<' && TakeTag(rest, tagged)) continue;
         const char32_t code = TakeCodePoint(rest);
         const Glyph* glyph = GlyphOf(code == '\n' ? ' ' : code);
         lacksGlyph |= !glyph;
