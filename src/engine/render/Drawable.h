@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <utility>
+
 #include "engine/render/DrawList.h"
 #include "engine/scene/Component.h"
 
@@ -53,14 +56,9 @@ public:
 
 private:
     struct Entry {
-        struct Key {
-            /// The sorting layer and order in one number, which orders as the pair would.
-            std::int64_t rank;
-            /// The world depth, negated: the deepest comes first.
-            float height;
-
-            auto operator<=>(const Key&) const = default;
-        };
+        /// The sorting layer and order in one number, which orders as the pair would, then the world depth, negated:
+        /// the deepest comes first.
+        using Key = std::pair<std::int64_t, float>;
         Key key;
         /// Only while its existence lasts.
         Drawable* drawable;
