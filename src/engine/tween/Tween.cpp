@@ -8,7 +8,7 @@
 
 namespace Brindlecove::Engine {
 
-struct alignas(64) Tween::State {
+struct Tween::State {
     struct Step {
         float at;
         std::shared_ptr<State> tween;
@@ -30,8 +30,9 @@ struct alignas(64) Tween::State {
         }
     };
 
-    // What each frame reads of every tween fills the first cache line, so that each of a battle's thousands of
-    // waiting calls, and each of a crowd's moves, costs about one.
+    // What each frame reads of every tween comes first, about one cache line's worth, so that each of a battle's
+    // thousands of waiting calls, and each of a crowd's moves, costs little more than one. The state is not aligned to
+    // a line: an aligned allocation costs several times a plain one, and a cast makes a thousand states at once.
     Lifetime::Token life;
     bool realTime = false, inSequence = false, completed = false;
     /// Begun, with one run and no steps: most often it is only part way through that run.
