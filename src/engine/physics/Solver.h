@@ -61,6 +61,8 @@ private:
         b2Transform body;
         unsigned revision;
 
+        // Bit for bit on purpose: a zero that changed its sign, or any other change at all, bakes the shape again.
+        // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the assertion below rules out padding.
         bool operator==(const Check& other) const { return std::memcmp(this, &other, sizeof(Check)) == 0; }
     };
     static_assert(sizeof(Check) == sizeof(Affine) + sizeof(b2Transform) + sizeof(unsigned), "no padding to compare");

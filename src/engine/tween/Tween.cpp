@@ -192,7 +192,7 @@ Tween Tween::Jump(SceneObject& object, Vec2 to, float height, float seconds) {
 }
 
 Tween Tween::MoveLocal(SceneObject& object, Vec2 to, float seconds) {
-    const Tween tween = Make(object, seconds, {});
+    Tween tween = Make(object, seconds, {});
     tween.state->glider = &object;
     tween.state->to = to;
     tween.state->Reschedule();
