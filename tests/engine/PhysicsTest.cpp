@@ -201,6 +201,39 @@ TEST_F(PhysicsTest, AStillColliderThatIsReshapedMeetsThingsInItsNewShape) {
     EXPECT_NEAR(crate.Position().y, 1.5f, 0.03f);
 }
 
+// A platform's top, held still by a kinematic body, is one that nothing moves from step to step, so it is left as it
+// is between them; whatever then changes of it must still reach the crate that stands on it.
+TEST_F(PhysicsTest, ACrateOnAStillPlatformFallsOnceThePlatformNoLongerHoldsIt) {
+    const std::pair<const char*, std::function<void(SceneObject&)>> changes[] = {
+        {"its layer", [this](SceneObject& top) { top.SetLayer(physics.layers.Named("Ghost")); }},
+        {"a trigger", [](SceneObject& top) { top.Get<Collider>()->AsTrigger(); }},
+        {"shrunk",
+         [](SceneObject& top) {
+             top.Get<BoxCollider>()->SetSize({0.5f, 0.5f});
+         }},
+    };
+    physics.layers = Layers({{"Ground"}, {"Walker", MaskOf(0)}, {"Ghost"}});
+    for (const auto& [change, apply] : changes) {
+        SceneObject& platform = scene.AddChild("Platform");
+        platform.Add<RigidBody>().isKinematic = true;
+        SceneObject& top = Box("Top", {0, 0}, {6, 1});
+        top.SetParent(platform);
+        SceneObject& crate = Box("Crate", {2, 1.5f});
+        crate.SetLayer(physics.layers.Named("Walker"));
+        crate.Add<RigidBody>().fixedRotation = true;
+        RunSeconds(1);
+        EXPECT_NEAR(crate.Position().y, 1, 0.03f) << change;
+        EXPECT_EQ(top.Position(), Vec2(0, 0)) << change;
+
+        apply(top);
+        RunSeconds(1);
+        EXPECT_LT(crate.Position().y, -1) << change;
+        platform.Destroy();
+        crate.Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(PhysicsTest, ABodyIsDrawnEvenlyBetweenSteps) {
     SceneObject& shot = scene.AddChild("Shot");
     shot.Add<RigidBody>().velocity = {6, 0};

@@ -60,60 +60,24 @@ void Solver::Remove(const Collider& collider) {
     solids.erase(solid);
 }
 
-void Solver::Step(float seconds, Vec2 gravity) {
-    for (Mover& mover : movers) mover.anchor.Follow(mover.rigidBody->Object());
-    for (Solid& solid : solids) Push(solid);
-    for (Mover& mover : movers) Push(mover);  // After the fixtures, since losing one resets a body's mass.
-    massesReset = false;
-    world.SetGravity(ToBox2D(gravity));
-    world.Step(seconds, kVelocityIterations, kPositionIterations);
-    for (Mover& mover : movers) Pull(mover);
+inline bool Solver::Push(Mover& mover) {
+    const RigidBody& wanted = *mover.rigidBody;
+    mover.anchor.Follow(wanted.Object());
+    SetVelocity(mover);
+    const Build build{wanted.isKinematic, wanted.fixedRotation, wanted.gravityScale, wanted.mass, wanted.inertia};
+    mover.rebuild = build != mover.built;
+    return mover.rebuild;
 }
 
-void Solver::Deliver() {
-    for (Contact& collision : collisions) collision.Begin(&Component::OnCollisionEnter);
-    collisions.clear();
-}
-
-const RigidBody* Solver::CarrierOf(Solid& solid) const {
-    const Lineage now{bodyChanges, SceneObject::ParentChanges()};
-    if (solid.aboveSeen == now) return solid.above;
-    const RigidBody* found = solid.collider->Object().GetAbove<RigidBody>();
-    solid.above = found && found->IsLive() ? found : nullptr;
-    solid.aboveSeen = now;
-    return solid.above;
-}
-
-b2Body* Solver::MakeBody() {
-    const b2BodyDef definition;
-    return world.CreateBody(&definition);
-}
-
-void Solver::Anchor::Follow(const SceneObject& object) {
-    const Affine& now = object.ToWorld();
-    if (now.origin == agreed.origin && now.x == agreed.x) return;
-    body->SetTransform(ToBox2D(now.origin), glm::radians(object.WorldAngle()));
-    agreed = now;
-}
-
-void Solver::Push(Mover& mover) {
+inline void Solver::SetVelocity(Mover& mover) {
     const RigidBody& wanted = *mover.rigidBody;
     b2Body& body = *mover.anchor.body;
-    const Build build{wanted.isKinematic, wanted.fixedRotation, wanted.gravityScale, wanted.mass, wanted.inertia};
-    if (build != mover.built || massesReset) {
-        body.SetType(wanted.isKinematic ? b2_kinematicBody : b2_dynamicBody);
-        body.SetFixedRotation(wanted.fixedRotation);
-        body.SetGravityScale(wanted.gravityScale);
-        const b2MassData mass{wanted.mass, b2Vec2_zero, wanted.inertia};
-        body.SetMassData(&mass);
-        mover.built = build;
-    }
     body.SetLinearVelocity(ToBox2D(wanted.velocity));
     body.SetAngularVelocity(wanted.fixedRotation ? 0 : glm::radians(wanted.angularVelocity));
     mover.startAngle = body.GetAngle();
 }
 
-void Solver::Pull(Mover& mover) {
+inline void Solver::Pull(Mover& mover) {
     const b2Body& body = *mover.anchor.body;
     RigidBody& rigidBody = *mover.rigidBody;
     rigidBody.velocity = FromBox2D(body.GetLinearVelocity());
@@ -129,12 +93,70 @@ void Solver::Pull(Mover& mover) {
     mover.anchor.agreed = object.ToWorld();
 }
 
-void Solver::Push(Solid& solid) {
+inline bool Solver::Solid::IsSettled(Lineage lineage) const {
+    if (collider->isTrigger || !fixture || own.body || aboveSeen != lineage || !checked) return false;
+    const SceneObject& object = collider->Object();
+    return layer == object.Layer() &&
+           *checked == Check{object.ToWorld(), fixture->GetBody()->GetTransform(), collider->revision};
+}
+
+void Solver::Step(float seconds, Vec2 gravity) {
+    bool rebuilds = false;
+    for (Mover& mover : movers) rebuilds |= Push(mover);
+    const Lineage lineage{bodyChanges, SceneObject::ParentChanges()};
+    for (Solid& solid : solids)
+        if (!solid.IsSettled(lineage)) Push(solid, lineage);
+    // After the fixtures, since gaining or losing one works a body's mass out afresh, and with it its velocity.
+    if (rebuilds || massesReset)
+        for (Mover& mover : movers)
+            if (mover.rebuild || massesReset) Rebuild(mover);
+    massesReset = false;
+    world.SetGravity(ToBox2D(gravity));
+    world.Step(seconds, kVelocityIterations, kPositionIterations);
+    for (Mover& mover : movers) Pull(mover);
+}
+
+void Solver::Deliver() {
+    for (Contact& collision : collisions) collision.Begin(&Component::OnCollisionEnter);
+    collisions.clear();
+}
+
+void Solver::FindCarrier(Solid& solid, Lineage now) {
+    const RigidBody* found = solid.collider->Object().GetAbove<RigidBody>();
+    solid.above = found && found->IsLive() ? found : nullptr;
+    solid.aboveSeen = now;
+}
+
+b2Body* Solver::MakeBody() {
+    const b2BodyDef definition;
+    return world.CreateBody(&definition);
+}
+
+void Solver::Anchor::MoveTo(const SceneObject& object) {
+    agreed = object.ToWorld();
+    body->SetTransform(ToBox2D(agreed.origin), glm::radians(object.WorldAngle()));
+}
+
+void Solver::Rebuild(Mover& mover) {
+    const RigidBody& wanted = *mover.rigidBody;
+    b2Body& body = *mover.anchor.body;
+    body.SetType(wanted.isKinematic ? b2_kinematicBody : b2_dynamicBody);
+    body.SetFixedRotation(wanted.fixedRotation);
+    body.SetGravityScale(wanted.gravityScale);
+    const b2MassData mass{wanted.mass, b2Vec2_zero, wanted.inertia};
+    body.SetMassData(&mass);
+    mover.built = Build{wanted.isKinematic, wanted.fixedRotation, wanted.gravityScale, wanted.mass, wanted.inertia};
+    // Turning may have been stopped, and the mass moved, so the velocity is told again.
+    SetVelocity(mover);
+}
+
+void Solver::Push(Solid& solid, Lineage lineage) {
     const Collider& collider = *solid.collider;
     if (collider.isTrigger) return Detach(solid);
 
     const SceneObject& object = collider.Object();
-    const RigidBody* carrier = CarrierOf(solid);
+    if (solid.aboveSeen != lineage) FindCarrier(solid, lineage);
+    const RigidBody* carrier = solid.above;
     if (solid.own.body) solid.own.Follow(object);
 
     if (!solid.fixture || carrier != solid.carrier || !IsStillBaked(solid)) {

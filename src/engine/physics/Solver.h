@@ -36,7 +36,12 @@ private:
         b2Body* body = nullptr;
         Affine agreed{{}, {}, {}};
 
-        void Follow(const SceneObject& object);
+        /// Moves the body to where its object is now, if the object was moved some other way.
+        void Follow(const SceneObject& object) {
+            const Affine& now = object.ToWorld();
+            if (now.origin != agreed.origin || now.x != agreed.x) MoveTo(object);
+        }
+        void MoveTo(const SceneObject& object);
     };
     /// What a body was last told of its kind and its mass.
     struct Build {
@@ -50,6 +55,8 @@ private:
         Anchor anchor;
         float startAngle = 0;
         std::optional<Build> built;
+        /// Whether its kind or its mass has changed since it was last told them.
+        bool rebuild = false;
     };
     /// The counts of bodies come and gone and of objects moved to another parent, which is all that can change the
     /// body that carries a collider.
@@ -78,14 +85,22 @@ private:
         const RigidBody* above = nullptr;
         Lineage aboveSeen{~0U, ~0U};
         std::optional<Check> checked;
+
+        /// Whether Box2D has it as it is: nothing of it, its object or its body has changed since it was last looked
+        /// at, so that there is nothing to push.
+        bool IsSettled(Lineage lineage) const;
     };
 
     b2Body* MakeBody();
-    const RigidBody* CarrierOf(Solid& solid) const;
+    /// Finds the body that carries a solid, for when bodies have come or gone or objects changed parents.
+    void FindCarrier(Solid& solid, Lineage now);
     /// Whether its shape still fits how its object stands on its body; asked again only once either has moved.
     static bool IsStillBaked(Solid& solid);
-    void Push(Mover& mover);
-    void Push(Solid& solid);
+    /// Brings a body to its object and its velocity, and answers whether it must also be told its kind and mass.
+    bool Push(Mover& mover);
+    void SetVelocity(Mover& mover);
+    void Rebuild(Mover& mover);
+    void Push(Solid& solid, Lineage lineage);
     void Pull(Mover& mover);
     void Attach(Solid& solid, const RigidBody* carrier);
     void Detach(Solid& solid);

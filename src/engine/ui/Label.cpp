@@ -30,19 +30,20 @@ bool TakeTag(std::string_view& text, std::optional<Color>& color) {
     return true;
 }
 
+const Glyph* FindGlyph(char32_t code) {
+    const auto& glyphs = Atlas::Get().font.glyphs;
+    const auto found = glyphs.find(code);
+    return found == glyphs.end() ? nullptr : &found->second;
+}
+
 /// The font's glyph for a character, or none. Most text is plain ASCII, whose glyphs are looked up once in a process.
 const Glyph* GlyphOf(char32_t code) {
-    const auto& glyphs = Atlas::Get().font.glyphs;
-    const auto find = [&](char32_t key) {
-        const auto found = glyphs.find(key);
-        return found == glyphs.end() ? nullptr : &found->second;
-    };
-    static const auto ascii = [&] {
+    static const auto ascii = [] {
         std::array<const Glyph*, 128> table{};
-        for (char32_t key = 0; key < table.size(); ++key) table[key] = find(key);
+        for (char32_t key = 0; key < table.size(); ++key) table[key] = FindGlyph(key);
         return table;
     }();
-    return code < ascii.size() ? ascii[code] : find(code);
+    return code < ascii.size() ? ascii[code] : FindGlyph(code);
 }
 
 char32_t TakeCodePoint(std::string_view& text) {
@@ -96,8 +97,11 @@ void Label::ReadLetters() {
         if (rest.front() == '<' && TakeTag(rest, tagged)) continue;
         const char32_t code = TakeCodePoint(rest);
         const Glyph* glyph = GlyphOf(code == '\n' ? ' ' : code);
-        lacksGlyph |= !glyph;
-        letters.push_back({code, glyph ? glyph : &Atlas::Get().font.glyphs.at('?'), tagged});
+        if (!glyph) {
+            lacksGlyph = true;
+            glyph = &Atlas::Get().font.glyphs.at('?');
+        }
+        letters.push_back({code, glyph, tagged});
     }
 }
 
@@ -133,9 +137,10 @@ void Label::Typeset() {
     const Vec2 room = rect.Size();
     const float least = std::min(style.minSize, style.size);
     float size = style.size;
-    Vec2 block;
+    // Lines that are never wrapped break the same way at every size.
+    Vec2 block = style.wrap ? Vec2{} : BreakLines(std::numeric_limits<float>::max());
     for (;; size = std::max(least, size * 0.96f)) {
-        block = BreakLines(style.wrap ? room.x / size : std::numeric_limits<float>::max());
+        if (style.wrap) block = BreakLines(room.x / size);
         fits = letters.empty() || (block.x * size <= room.x && block.y * size <= room.y);
         if (fits || size <= least) break;
     }
