@@ -139,5 +139,51 @@ TEST_F(TweenTest, ACallbackMayDestroyItsOwnerAndStartMore) {
     EXPECT_EQ(calls + Tween::Count(), 0u);
 }
 
+// The tweens that play are moved about as others end and begin, also from within a call while they are being run; a
+// handle still reaches its own.
+TEST_F(TweenTest, HandlesReachTheirTweensWhileOthersEndAndBegin) {
+    std::vector<SceneObject*> movers;
+    std::vector<Tween> glides;
+    const auto glide = [&] {
+        movers.push_back(&scene.AddChild("Mover"));
+        glides.push_back(Tween::MoveLocal(*movers.back(), {10, 0}, 1).With(Ease::Linear));
+    };
+    glide();
+    for (int i = 0; i < 100; ++i) Tween::Scale(object, 2, 0.1f);
+    glide();
+    glide();
+    Tween::DelayedCall(object, 0.25f, [&] {
+        const Tween first = Tween::Scale(object, 3, 1);
+        for (int i = 0; i < 100; ++i) Tween::Rotate(object, 90, 1);
+        first.Kill();
+        glides[1].Kill();
+        glides[2].After(0.5f);
+    });
+    RunSeconds(0.75f);
+    EXPECT_NEAR(movers[0]->Position().x, 7.5f, 1e-3f);
+    EXPECT_NEAR(movers[1]->Position().x, 2.5f, 1e-3f);
+    EXPECT_NEAR(movers[2]->Position().x, 2.5f, 1e-3f);
+    RunSeconds(0.25f);
+    EXPECT_EQ(movers[0]->Position().x, 10);
+    EXPECT_NEAR(movers[1]->Position().x, 2.5f, 1e-3f);
+    EXPECT_NEAR(movers[2]->Position().x, 5, 1e-3f);
+    EXPECT_EQ(std::tuple(glides[0].IsPlaying(), glides[1].IsPlaying(), glides[2].IsPlaying()),
+              std::tuple(false, false, true));
+    EXPECT_EQ(Tween::Count(), 101u);
+}
+
+TEST(TweenHandleTest, AHandleOutlastsItsWorld) {
+    Tween kept;
+    {
+        World world;
+        SceneObject& scene = world.LoadSceneNow("Test", [](SceneObject&) {});
+        kept = Tween::MoveLocal(scene.AddChild("Mover"), {1, 0}, 1);
+        world.RunFrame(1.f / 60);
+        EXPECT_TRUE(kept.IsPlaying());
+    }
+    EXPECT_FALSE(kept.IsPlaying());
+    kept.After(1).Kill();
+}
+
 }  // namespace
 }  // namespace Brindlecove

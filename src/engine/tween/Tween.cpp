@@ -1,5 +1,7 @@
 #include "engine/tween/Tween.h"
 
+#include <bit>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 
@@ -9,44 +11,66 @@
 namespace Brindlecove::Engine {
 
 struct Tween::State {
+    /// What each frame reads of a tween. While it plays on its own, this lives in the list of those playing, side by
+    /// side with the rest of them, so that a crowd's moves are read from one stretch of memory; otherwise in the state.
+    struct Hot {
+        Lifetime::Token life;
+        double elapsed = 0;
+        /// Until then, seeking would do nothing at all: a delayed call, or a step of a sequence, that is not yet due.
+        double idleUntil = -1;
+        /// From the one to the other, a plain glide is only part way through its one run; otherwise neither is reached.
+        double glideFrom = std::numeric_limits<double>::infinity(), glideUntil = 0;
+        float delay = 0, duration = 0;
+        /// A plain move in the parent's space, which is what a crowd of sprites makes: it needs no call through
+        /// `apply`.
+        SceneObject* glider = nullptr;
+        Vec2 from{}, to{};
+        Ease ease = Ease::OutQuad;
+        bool realTime = false, inSequence = false, completed = false;
+        /// Begun, with one run and no steps: most often it is only part way through that run.
+        bool plain = false;
+        bool glideBegun = false;
+
+        bool IsPlaying() const { return !completed && life.IsAlive(); }
+        /// Whether the list of those playing can let it go: it is over, or a sequence plays it.
+        bool IsDone() const { return inSequence || !IsPlaying(); }
+    };
+
     struct Step {
         float at;
         std::shared_ptr<State> tween;
     };
     /// The progress last worked out. A crowd's tweens mostly begin together and ease alike, so the next one that is
     /// as far along in its only run takes it as it is, without a division on the way.
+    /// It is taken again only for the very same figures, bit for bit.
     struct Reading {
-        double time = std::numeric_limits<double>::quiet_NaN();
-        float delay = 0, duration = 0;
+        std::uint64_t time = ~std::uint64_t{0};
+        std::uint32_t delay = 0, duration = 0;
         Ease ease{};
-        float progress = 0;
+        float progress = std::numeric_limits<float>::quiet_NaN();
 
-        float Of(const State& tween, double at) {
-            if (at != time || tween.delay != delay || tween.duration != duration || tween.ease != ease) {
+        float Of(const Hot& tween, double at) {
+            const auto timeBits = std::bit_cast<std::uint64_t>(at);
+            const auto delayBits = std::bit_cast<std::uint32_t>(tween.delay);
+            const auto durationBits = std::bit_cast<std::uint32_t>(tween.duration);
+            if (timeBits != time || delayBits != delay || durationBits != duration || tween.ease != ease) {
                 const auto within = static_cast<float>((at - tween.delay) / tween.duration);
-                *this = {at, tween.delay, tween.duration, tween.ease, tween.Progress(0, within)};
+                *this = {timeBits, delayBits, durationBits, tween.ease, Progress(tween.ease, Loop::Restart, 0, within)};
             }
             return progress;
         }
     };
 
-    // What each frame reads of every tween comes first, about one cache line's worth, so that each of a battle's
-    // thousands of waiting calls, and each of a crowd's moves, costs little more than one. The state is not aligned to
-    // a line: an aligned allocation costs several times a plain one, and a cast makes a thousand states at once.
-    Lifetime::Token life;
-    bool realTime = false, inSequence = false, completed = false;
-    /// Begun, with one run and no steps: most often it is only part way through that run.
-    bool plain = false;
-    bool glideBegun = false;
-    Ease ease = Ease::OutQuad;
-    double elapsed = 0;
-    /// Until then, seeking would do nothing at all: a delayed call, or a step of a sequence, that is not yet due.
-    double idleUntil = -1;
-    float delay = 0, duration = 0;
-    /// A plain move in the parent's space, which is what a crowd of sprites makes: it needs no call through `apply`.
-    SceneObject* glider = nullptr;
-    Vec2 from{}, to{};
+    State(Lifetime::Token life, float duration) {
+        own.life = life;
+        own.duration = duration;
+    }
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
 
+    /// Its own copy, read whenever the list of those playing does not hold it.
+    Hot own;
+    Hot* hot = &own;
     int loops = 1;
     Loop loopKind = Loop::Restart;
     int loop = 0;
@@ -55,63 +79,71 @@ struct Tween::State {
     std::function<void()> onComplete;
     std::vector<Step> steps;
 
-    bool IsPlaying() const { return !completed && life.IsAlive(); }
-    /// Whether the list of those playing can let it go: it is over, or a sequence plays it.
-    bool IsDone() const { return inSequence || !IsPlaying(); }
-    float Length() const { return delay + duration * std::max(loops, 1); }
+    // A call may begin a tween, which can move where the list keeps `hot`: it is read afresh after any call.
+    bool IsPlaying() const { return hot->IsPlaying(); }
+    float Length() const { return hot->delay + hot->duration * std::max(loops, 1); }
     /// After any change to its timing or its steps, and once it has begun.
     void Reschedule() {
-        const bool inert = !begin && !apply && !glider && steps.empty() && loops != kForever;
-        idleUntil = inert ? Length() - Clock::kTolerance : -1;
-        plain = loops == 1 && steps.empty() && (apply || glideBegun);
+        Hot& t = *hot;
+        const bool inert = !begin && !apply && !t.glider && steps.empty() && loops != kForever;
+        t.idleUntil = inert ? Length() - Clock::kTolerance : -1;
+        t.plain = loops == 1 && steps.empty() && (apply || t.glideBegun);
+        // Its length is then only its delay and one run.
+        t.glideFrom = t.plain && t.glideBegun ? t.delay : std::numeric_limits<double>::infinity();
+        t.glideUntil = t.delay + t.duration - Clock::kTolerance;
     }
 
     /// Puts it where it is that long after it was made.
     void Seek(double time, Reading& reading) {
-        if (time < delay) return;
-        // Its length is then only its delay and one run.
-        if (plain && time < delay + duration - Clock::kTolerance) return Put(reading.Of(*this, time));
+        const Hot& t = *hot;
+        if (time < t.delay) return;
+        if (t.plain && time < t.glideUntil) return Put(reading.Of(t, time));
         SeekAnywhere(time, reading);
     }
 
     void SeekAnywhere(double time, Reading& reading) {
-        const bool over = (loops != kForever || duration <= 0) && time >= Length() - Clock::kTolerance;
-        const double played = over ? std::max(loops, 1) : (time - delay) / duration;
+        const bool over = (loops != kForever || hot->duration <= 0) && time >= Length() - Clock::kTolerance;
+        const double played = over ? std::max(loops, 1) : (time - hot->delay) / hot->duration;
         const int loopNow = static_cast<int>(played) - over;
         const auto within = static_cast<float>(played - loopNow);
 
-        if (begin || (glider && !glideBegun)) Begin();
-        if (apply || glideBegun) Put(Progress(loopNow, within));
+        if (begin || (hot->glider && !hot->glideBegun)) Begin();
+        if (apply || hot->glideBegun) Put(Progress(hot->ease, loopKind, loopNow, within));
         if (loopNow > loop) {
-            SeekSteps(duration, reading);
+            SeekSteps(hot->duration, reading);
             Rewind();
             loop = loopNow;
         }
-        SeekSteps(within * duration, reading);
+        SeekSteps(within * hot->duration, reading);
 
         if (!over || !IsPlaying()) return;
-        completed = true;
+        hot->completed = true;
         if (onComplete) onComplete();
     }
 
     /// Reads where it starts from, once its delay is over.
     void Begin() {
         if (begin) apply = std::exchange(begin, {})();
-        if (glider) from = glider->LocalPosition();
-        glideBegun = glider != nullptr;
+        Hot& t = *hot;
+        if (t.glider) t.from = t.glider->LocalPosition();
+        t.glideBegun = t.glider != nullptr;
         Reschedule();
     }
 
     void Put(float progress) {
-        if (glideBegun)
-            glider->SetLocalPosition(progress == 1 ? to : from + (to - from) * progress);
+        if (hot->glideBegun)
+            Glide(*hot, progress);
         else if (apply)
             apply(progress);
     }
 
-    float Progress(int loopNow, float within) const {
-        if (loopKind == Loop::Yoyo && loopNow % 2) return Eased(ease, 1 - within);
-        return Eased(ease, within) + (loopKind == Loop::Incremental ? static_cast<float>(loopNow) : 0);
+    static void Glide(const Hot& t, float progress) {
+        t.glider->SetLocalPosition(progress == 1 ? t.to : t.from + (t.to - t.from) * progress);
+    }
+
+    static float Progress(Ease ease, Loop kind, int loopNow, float within) {
+        if (kind == Loop::Yoyo && loopNow % 2) return Eased(ease, 1 - within);
+        return Eased(ease, within) + (kind == Loop::Incremental ? static_cast<float>(loopNow) : 0);
     }
 
     void SeekSteps(double time, Reading& reading) {
@@ -120,7 +152,7 @@ struct Tween::State {
     }
 
     void Rewind() {
-        completed = false;
+        hot->completed = false;
         loop = 0;
         for (const Step& step : steps) step.tween->Rewind();
     }
@@ -129,52 +161,115 @@ struct Tween::State {
 namespace {
 
 class Tweens : public System {
-    static constexpr std::size_t kAhead = 8;
-
 public:
-    std::vector<std::shared_ptr<Tween::State>> playing;
+    /// One that plays on its own: what each frame reads, and the rest of it.
+    struct Entry {
+        Tween::State::Hot hot;
+        std::shared_ptr<Tween::State> state;
+    };
+
+    ~Tweens() override {
+        // Handles may outlast the list.
+        for (Entry& entry : playing) Leave(entry);
+        for (Entry& entry : begun) Leave(entry);
+    }
+
+    void Add(std::shared_ptr<Tween::State> state) {
+        // While the list is walked, its entries stay where they are: those begun meanwhile wait aside.
+        Append(walking ? begun : playing, {*state->hot, std::move(state)});
+    }
+
+    std::size_t Count() const { return playing.size() + begun.size(); }
 
     void AdvanceTweens() override {
         // Nothing changes the frame's steps while it runs.
-        const double realStep = Time().realDelta, gameStep = Time().delta;
+        const double steps[] = {Time().delta, Time().realDelta};
         Tween::State::Reading reading;
         // Those that go on are gathered at the front as the list is walked. What is over is freed only after the walk,
         // since freeing a tween frees whatever its calls hold.
         std::size_t kept = 0;
         const std::size_t count = playing.size();
+        walking = true;
+        // Nothing is added to it during the walk.
+        Entry* const entries = playing.data();
         for (std::size_t i = 0; i < count; ++i) {
-            // Most are only glanced at, so the time goes in fetching each from memory: ask for a few ahead at once.
-            if (i + kAhead < count) __builtin_prefetch(playing[i + kAhead].get());
-            Tween::State& tween = *playing[i];
-            if (tween.IsDone()) continue;
-            tween.elapsed += tween.realTime ? realStep : gameStep;
-            if (tween.elapsed >= tween.idleUntil) {
-                try {
-                    tween.Seek(tween.elapsed, reading);
-                } catch (const std::exception& exception) {
-                    tween.life = {};
-                    Log::Uncaught(exception);
-                }
-                if (tween.IsDone()) continue;
+            Entry& entry = entries[i];
+            Tween::State::Hot& tween = entry.hot;
+            if (tween.IsDone()) {
+                Leave(entry);
+                continue;
             }
-            if (kept != i) std::swap(playing[kept], playing[i]);
+            tween.elapsed += steps[tween.realTime];
+            if (tween.elapsed >= tween.idleUntil) {
+                if (tween.elapsed >= tween.glideFrom && tween.elapsed < tween.glideUntil) {
+                    // The plain glide, as Seek would put it.
+                    Tween::State::Glide(tween, reading.Of(tween, tween.elapsed));
+                } else {
+                    try {
+                        entry.state->Seek(tween.elapsed, reading);
+                    } catch (const std::exception& exception) {
+                        tween.life = {};
+                        Log::Uncaught(exception);
+                    }
+                    if (tween.IsDone()) {
+                        Leave(entry);
+                        continue;
+                    }
+                }
+            }
+            if (kept != i) Swap(entries[kept], entry);
             ++kept;
         }
+        walking = false;
         // Those that were begun during the walk come after.
-        for (std::size_t i = count; i < playing.size(); ++i)
-            if (!playing[i]->IsDone()) std::swap(playing[kept++], playing[i]);
+        for (Entry& entry : begun) Append(playing, std::move(entry));
+        begun.clear();
+        for (std::size_t i = count; i < playing.size(); ++i) {
+            if (playing[i].hot.IsDone())
+                Leave(playing[i]);
+            else if (kept++ != i)
+                Swap(playing[kept - 1], playing[i]);
+        }
         playing.resize(kept);
     }
+
+private:
+    static void Point(Entry& entry) { entry.state->hot = &entry.hot; }
+
+    /// Adds an entry, and points every state at its entry again if the list has moved them.
+    static void Append(std::vector<Entry>& list, Entry&& entry) {
+        const Entry* const before = list.data();
+        list.push_back(std::move(entry));
+        if (list.data() == before) return Point(list.back());
+        for (Entry& moved : list) Point(moved);
+    }
+
+    /// Hands what the entry holds back to its state.
+    static void Leave(Entry& entry) {
+        Tween::State& state = *entry.state;
+        if (state.hot != &entry.hot) return;
+        state.own = entry.hot;
+        state.hot = &state.own;
+    }
+
+    static void Swap(Entry& kept, Entry& other) {
+        std::swap(kept, other);
+        Point(kept);
+        if (other.state->hot != &other.state->own) Point(other);
+    }
+
+    std::vector<Entry> playing, begun;
+    bool walking = false;
 };
 
 }  // namespace
 
 Tween Tween::Make(Entity& owner, float seconds, std::function<Apply()> begin) {
     Tween tween;
-    tween.state = std::make_shared<State>(State{.life = owner.TweenLife(), .duration = seconds});
+    tween.state = std::make_shared<State>(owner.TweenLife(), seconds);
     tween.state->begin = std::move(begin);
     tween.state->Reschedule();
-    World::Get().Use<Tweens>().playing.push_back(tween.state);
+    World::Get().Use<Tweens>().Add(tween.state);
     return tween;
 }
 
@@ -193,8 +288,8 @@ Tween Tween::Jump(SceneObject& object, Vec2 to, float height, float seconds) {
 
 Tween Tween::MoveLocal(SceneObject& object, Vec2 to, float seconds) {
     Tween tween = Make(object, seconds, {});
-    tween.state->glider = &object;
-    tween.state->to = to;
+    tween.state->hot->glider = &object;
+    tween.state->hot->to = to;
     tween.state->Reschedule();
     return tween;
 }
@@ -273,39 +368,40 @@ Tween Tween::DelayedCall(Entity& owner, float seconds, std::function<void()> cal
 Tween Tween::Sequence(Entity& owner) { return Make(owner, 0, {}); }
 
 Tween Tween::Insert(float at, const Tween& step) const {
-    step.state->inSequence = true;
+    step.state->hot->inSequence = true;
     state->steps.push_back({at, step.state});
-    state->duration = std::max(state->duration, at + step.state->Length());
+    state->hot->duration = std::max(state->hot->duration, at + step.state->Length());
     state->Reschedule();
     return *this;
 }
 
-Tween Tween::Then(const Tween& next) const { return Insert(state->duration, next); }
+Tween Tween::Then(const Tween& next) const { return Insert(state->hot->duration, next); }
 
 Tween Tween::Join(const Tween& alongside) const {
     return Insert(state->steps.empty() ? 0 : state->steps.back().at, alongside);
 }
 
 Tween Tween::Wait(float seconds) const {
-    state->duration += seconds;
+    state->hot->duration += seconds;
     state->Reschedule();
     return *this;
 }
 
 Tween Tween::Call(std::function<void()> call) const {
     Tween step;
-    step.state = std::make_shared<State>(State{.life = state->life, .onComplete = std::move(call)});
+    step.state = std::make_shared<State>(state->hot->life, 0);
+    step.state->onComplete = std::move(call);
     step.state->Reschedule();
     return Then(step);
 }
 
 Tween Tween::With(Ease ease) const {
-    state->ease = ease;
+    state->hot->ease = ease;
     return *this;
 }
 
 Tween Tween::After(float delaySeconds) const {
-    state->delay = delaySeconds;
+    state->hot->delay = delaySeconds;
     state->Reschedule();
     return *this;
 }
@@ -318,12 +414,12 @@ Tween Tween::Loops(int count, Loop kind) const {
 }
 
 Tween Tween::InRealTime() const {
-    state->realTime = true;
+    state->hot->realTime = true;
     return *this;
 }
 
 Tween Tween::InGameTime() const {
-    state->realTime = false;
+    state->hot->realTime = false;
     return *this;
 }
 
@@ -335,13 +431,13 @@ Tween Tween::OnComplete(std::function<void()> call) const {
 bool Tween::IsPlaying() const { return state && state->IsPlaying(); }
 
 void Tween::Kill() const {
-    if (state) state->life = {};
+    if (state) state->hot->life = {};
 }
 
 void Tween::await_suspend(Routine::Frame frame) const {
     Until([awaited = state] { return !awaited->IsPlaying(); }).await_suspend(frame);
 }
 
-std::size_t Tween::Count() { return World::Get().Use<Tweens>().playing.size(); }
+std::size_t Tween::Count() { return World::Get().Use<Tweens>().Count(); }
 
 }  // namespace Brindlecove::Engine
