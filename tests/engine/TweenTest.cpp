@@ -172,6 +172,26 @@ TEST_F(TweenTest, HandlesReachTheirTweensWhileOthersEndAndBegin) {
     EXPECT_EQ(Tween::Count(), 101u);
 }
 
+// A handle to a tween that is over still reaches only that tween, also when others began as it ended.
+TEST_F(TweenTest, AHandleToATweenThatIsOverTouchesNoOther) {
+    const Tween over = Tween::Scale(object, 2, 0.1f);
+    Tween::DelayedCall(object, 0.1f, [this] {
+        for (int i = 0; i < 100; ++i) Tween::Rotate(object, 90, 1);
+    });
+    RunSeconds(0.25f);
+    std::vector<SceneObject*> movers;
+    for (int i = 0; i < 2; ++i) {
+        movers.push_back(&scene.AddChild("Mover"));
+        Tween::MoveLocal(*movers.back(), {10, 0}, 0.5f);
+    }
+    over.Kill();
+    over.After(1).Loops(3);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(over.IsPlaying());
+    EXPECT_EQ(std::tuple(movers[0]->Position(), movers[1]->Position()), std::tuple(Vec2(10, 0), Vec2(10, 0)));
+    EXPECT_EQ(Tween::Count(), 100u);
+}
+
 TEST(TweenHandleTest, AHandleOutlastsItsWorld) {
     Tween kept;
     {

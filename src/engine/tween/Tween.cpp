@@ -236,13 +236,18 @@ public:
 private:
     static void Point(Entry& entry) { entry.state->hot = &entry.hot; }
 
-    /// Adds an entry, and points every state at its entry again if the list has moved them.
+    /// Adds an entry, and points every state that the list holds at its entry again if the list has moved them.
+    /// What is over already reads its own copy, and goes on doing so.
     static void Append(std::vector<Entry>& list, Entry&& entry) {
         const Entry* const before = list.data();
         list.push_back(std::move(entry));
-        if (list.data() == before) return Point(list.back());
-        for (Entry& moved : list) Point(moved);
+        if (list.data() != before)
+            for (Entry& moved : list)
+                if (IsHeld(moved)) Point(moved);
+        Point(list.back());
     }
+
+    static bool IsHeld(const Entry& entry) { return entry.state->hot != &entry.state->own; }
 
     /// Hands what the entry holds back to its state.
     static void Leave(Entry& entry) {
@@ -255,7 +260,7 @@ private:
     static void Swap(Entry& kept, Entry& other) {
         std::swap(kept, other);
         Point(kept);
-        if (other.state->hot != &other.state->own) Point(other);
+        if (IsHeld(other)) Point(other);
     }
 
     std::vector<Entry> playing, begun;
