@@ -168,6 +168,38 @@ TEST_F(InterfaceTest, TheFieldFollowsDepthsAndCarriersThatChangeBetweenFrames) {
     }
 }
 
+// The field draws as it goes while all stands in order. What it has drawn when it finds one out of order is taken
+// back, to the quad, also inside a group that is drawn after others, and all is drawn once in the new order.
+TEST_F(InterfaceTest, AFieldThatFallsOutOfOrderIsDrawnOnceInItsNewOrder) {
+    scene.AddChild("Camera").Add<Camera>();
+    const auto star = [](SceneObject& parent, int red, int order) -> SpriteRenderer& {
+        auto& renderer = parent.AddChild("Star").Add<SpriteRenderer>("fx/star");
+        renderer.color.r = static_cast<float>(red) / 255.f;
+        renderer.sortingOrder = order;
+        return renderer;
+    };
+    star(scene, 1, 0);
+    SceneObject& group = scene.AddChild("Group");
+    group.Add<SortingGroup>().sortingOrder = 1;
+    std::vector<SpriteRenderer*> members;
+    for (int i = 0; i < 3; ++i) members.push_back(&star(group, 2 + i, i));
+    SpriteRenderer& last = star(scene, 5, 2);
+    const auto drawn = [&] {
+        const DrawList& list = world.Use<Stage>().Draw();
+        EXPECT_THAT(list.Batches(), ElementsAre(testing::Field(&DrawList::Batch::quads, list.QuadCount())));
+        std::vector<int> order;
+        for (std::size_t i = 0; i < list.Vertices().size(); i += 4) order.push_back(list.Vertices()[i].paint.rgba[0]);
+        return order;
+    };
+    EXPECT_THAT(drawn(), ElementsAre(1, 2, 3, 4, 5));
+    members[1]->sortingOrder = 5;
+    EXPECT_THAT(drawn(), ElementsAre(1, 2, 4, 3, 5));
+    last.sortingOrder = -1;
+    members[0]->sortingOrder = 9;
+    EXPECT_THAT(drawn(), ElementsAre(5, 1, 4, 3, 2));
+    EXPECT_THAT(drawn(), ElementsAre(5, 1, 4, 3, 2));
+}
+
 TEST_F(InterfaceTest, CanvasesWidenOnTabletsAndKeepClearOfANotch) {
     const std::pair<Vec2, float> cases[] = {{{1080, 2340}, 1920}, {{768, 1024}, 3066.25f}, {{1000, 1600}, 2656.875f}};
     for (const auto& [screen, width] : cases) {

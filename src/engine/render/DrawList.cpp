@@ -31,6 +31,12 @@ void DrawList::Add(const Region& region, const Affine& toScreen, Paint paint) {
                 {corner + up, paint, {uv.min.x, uv.max.y}}}});
 }
 
+void DrawList::Rewind(const Mark& mark) {
+    vertices.erase(vertices.begin() + static_cast<std::ptrdiff_t>(mark.vertices), vertices.end());
+    batches.erase(batches.begin() + static_cast<std::ptrdiff_t>(mark.batches), batches.end());
+    if (!batches.empty()) batches.back().quads = mark.lastQuads;
+}
+
 void DrawList::Add(int page, const std::array<Vertex, 4>& corners) {
     const auto& [a, b, c, d] = corners;
     const Rect extent{glm::min(glm::min(a.position, b.position), glm::min(c.position, d.position)),

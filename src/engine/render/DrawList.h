@@ -48,6 +48,14 @@ public:
     /// Draws any four corners, in order around the quad.
     void Add(int page, const std::array<Vertex, 4>& corners);
 
+    /// How far the picture has come, to go back to.
+    struct Mark {
+        std::size_t vertices, batches, lastQuads;
+    };
+    Mark Here() const { return {vertices.size(), batches.size(), batches.empty() ? 0 : batches.back().quads}; }
+    /// Forgets what was drawn since the mark.
+    void Rewind(const Mark& mark);
+
     /// What lies outside is not drawn.
     Rect clip;
     Color background{0, 0, 0, 1};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Stage.h"
 #include "engine/ui/Canvas.h"
 
@@ -16,7 +17,7 @@ void Drawable::OnEnabled() {
 void DrawQueue::Add(Drawable& drawable) {
     if (std::exchange(drawable.queue, this) == this) return;
     if (entries.size() == entries.capacity()) Prune();  // A game that is never drawn must not pile them up.
-    entries.push_back({{}, &drawable, drawable.Existence()});
+    entries.push_back({{}, &drawable, drawable.Existence(), dynamic_cast<SpriteRenderer*>(&drawable)});
 }
 
 Drawable* DrawQueue::Held(const Entry& entry) {
@@ -32,33 +33,43 @@ void DrawQueue::Prune() {
 }
 
 void DrawQueue::Draw(const DrawContext& context, bool betweenSteps) {
-    // What has gone is dropped in the same pass that works out where the rest stand, and whether they still stand in
-    // order, as they mostly do. Nothing goes while the picture is drawn, so the rest are then held without a check.
+    const float lag = World::Get().Time().stepProgress - 1;
+    const Vec2 still = context.view * (Vec2{} * lag);
+    DrawContext shifted = context;
+    const auto draw = [&](const Entry& entry) {
+        const SceneObject& object = entry.drawable->Object();
+        if (betweenSteps)
+            shifted.view.origin = object.IsDrawnBetweenSteps() ? context.view * object.DrawOffset(lag) : still;
+        if (entry.sprite)
+            entry.sprite->DrawAt(shifted, object.ToWorld());
+        else
+            entry.drawable->Draw(shifted);
+    };
+
+    // One pass drops what has gone, works out where the rest stand and draws them, for as long as they stand in order,
+    // as they mostly do from one frame to the next. Should one be out of order, the rest are only ranked, and what was
+    // drawn is taken back, sorted and drawn again. Nothing goes while the picture is drawn, so the rest are then held
+    // without a check.
+    const DrawList::Mark start = context.list.Here();
     std::size_t kept = 0;
     bool sorted = true;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const Drawable* drawable = Held(entries[i]);
+        Drawable* drawable = Held(entries[i]);
         if (!drawable) continue;
         Entry& slot = entries[kept];
         if (kept != i) slot = entries[i];
         slot.key = {std::int64_t{drawable->sortingLayer} * (std::int64_t{1} << 32) + drawable->sortingOrder,
                     -drawable->Object().WorldDepth()};
         sorted = sorted && (kept == 0 || !(slot.key < entries[kept - 1].key));
+        if (sorted) draw(slot);
         ++kept;
     }
     entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(kept), entries.end());
-    if (!sorted) std::ranges::stable_sort(entries, {}, &Entry::key);
+    if (sorted) return;
 
-    const float lag = World::Get().Time().stepProgress - 1;
-    const Vec2 still = context.view * (Vec2{} * lag);
-    DrawContext shifted = context;
-    for (const Entry& entry : entries) {
-        if (betweenSteps) {
-            const SceneObject& object = entry.drawable->Object();
-            shifted.view.origin = object.IsDrawnBetweenSteps() ? context.view * object.DrawOffset(lag) : still;
-        }
-        entry.drawable->Draw(shifted);
-    }
+    context.list.Rewind(start);
+    std::ranges::stable_sort(entries, {}, &Entry::key);
+    for (const Entry& entry : entries) draw(entry);
 }
 
 void SortingGroup::Draw(const DrawContext& context) {

@@ -9,6 +9,7 @@
 namespace Brindlecove::Engine {
 
 class DrawQueue;
+class SpriteRenderer;
 
 /// What a drawable inherits from the camera, or from the canvas and the groups above it.
 struct DrawContext {
@@ -44,6 +45,7 @@ protected:
 
 private:
     friend class DrawQueue;
+    class SpriteRenderer;
     const DrawQueue* queue = nullptr;
 };
 
@@ -63,6 +65,8 @@ private:
         /// Only while its existence lasts.
         Drawable* drawable;
         Lifetime::Token existence;
+        /// The same drawable when it is a sprite, as most are, which is then drawn without a virtual call.
+        SpriteRenderer* sprite;
     };
 
     /// The drawable, unless it has gone or left this queue, which then lets go of it.

@@ -7,16 +7,8 @@ Rect SpriteRenderer::LocalBounds() const {
     return Affine::From({}, 0, Vec2{flipX ? -1 : 1, 1} / kArtUnitsPerWorldUnit) * sprite->picture.bounds;
 }
 
-void SpriteRenderer::Draw(const DrawContext& context) {
-    if (!sprite) return;
-    Affine toScreen = context.view * Object().ToWorld();
-    toScreen.x /= flipX ? -kArtUnitsPerWorldUnit : kArtUnitsPerWorldUnit;
-    toScreen.y /= kArtUnitsPerWorldUnit;
-    if (tiled) return DrawTiles(context, toScreen);
-
-    context.list.Add(sprite->picture, toScreen, PaintIn(context));
-    if (flashAmount > 0 && sprite->flash)
-        context.list.Add(*sprite->flash, toScreen, Paint(WithAlpha(kWhite, flashAmount * color.a * context.tint.a)));
+void SpriteRenderer::DrawFlash(const DrawContext& context, const Affine& toScreen) const {
+    context.list.Add(*sprite->flash, toScreen, Paint(WithAlpha(kWhite, flashAmount * color.a * context.tint.a)));
 }
 
 void SpriteRenderer::DrawTiles(const DrawContext& context, const Affine& toScreen) const {

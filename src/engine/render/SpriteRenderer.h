@@ -5,7 +5,7 @@
 namespace Brindlecove::Engine {
 
 /// Shows a sprite at its object, in world units.
-class SpriteRenderer : public Drawable {
+class SpriteRenderer final : public Drawable {
 public:
     explicit SpriteRenderer(Sprite sprite = {}) { SetSprite(sprite); }
 
@@ -21,10 +21,21 @@ public:
     /// What it covers about its object, in world units.
     Rect LocalBounds() const;
 
-    void Draw(const DrawContext& context) override;
+    void Draw(const DrawContext& context) override { DrawAt(context, Object().ToWorld()); }
+    /// The same, where its object stands is already known. The field draws most of its sprites this way.
+    void DrawAt(const DrawContext& context, const Affine& toWorld) {
+        if (!sprite) return;
+        Affine toScreen = context.view * toWorld;
+        toScreen.x /= flipX ? -kArtUnitsPerWorldUnit : kArtUnitsPerWorldUnit;
+        toScreen.y /= kArtUnitsPerWorldUnit;
+        if (tiled) return DrawTiles(context, toScreen);
+        context.list.Add(sprite->picture, toScreen, PaintIn(context));
+        if (flashAmount > 0 && sprite->flash) DrawFlash(context, toScreen);
+    }
 
 private:
     void DrawTiles(const DrawContext& context, const Affine& toScreen) const;
+    void DrawFlash(const DrawContext& context, const Affine& toScreen) const;
 
     Sprite sprite;
 };

@@ -176,6 +176,17 @@ Vec2 SceneObject::WorldOrigin(const Placement* above) const {
 }
 
 const SceneObject::Placement& SceneObject::Resolve() const {
+    // By far the commonest change: an object that has only moved, under one that only shifts what it carries and has
+    // not moved itself. Its origin is then a sum, and nothing else needs looking at.
+    if (stale == Stale::Origin && parent && parent->stale == Stale::None && parent->placement.shiftsOnly) {
+        stale = Stale::None;
+        placement.toWorld.origin = place.position + parent->placement.toWorld.origin;
+        return placement;
+    }
+    return ResolveFully();
+}
+
+const SceneObject::Placement& SceneObject::ResolveFully() const {
     const Placement* above = parent ? &parent->Resolved() : nullptr;
     const bool onlyShifted = std::exchange(stale, Stale::None) == Stale::Origin;
     placement.toWorld.origin = WorldOrigin(above);

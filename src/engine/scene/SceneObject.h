@@ -222,6 +222,7 @@ private:
     void MarkShifted();
     const Placement& Resolved() const { return stale != Stale::None ? Resolve() : placement; }
     const Placement& Resolve() const;
+    const Placement& ResolveFully() const;
     Vec2 WorldOrigin(const Placement* above) const;
     Vec2 AnchorPoint(const Rect& parentRect) const;
 
