@@ -181,8 +181,7 @@ TEST_F(InterfaceTest, AFieldThatFallsOutOfOrderIsDrawnOnceInItsNewOrder) {
     star(scene, 1, 0);
     SceneObject& group = scene.AddChild("Group");
     group.Add<SortingGroup>().sortingOrder = 1;
-    std::vector<SpriteRenderer*> members;
-    for (int i = 0; i < 3; ++i) members.push_back(&star(group, 2 + i, i));
+    SpriteRenderer* const members[] = {&star(group, 2, 0), &star(group, 3, 1), &star(group, 4, 2)};
     SpriteRenderer& last = star(scene, 5, 2);
     const auto drawn = [&] {
         const DrawList& list = world.Use<Stage>().Draw();
