@@ -12,22 +12,26 @@ namespace {
 
 constexpr float kLineHeight = 1.25f;
 
-/// Takes a colour tag off the front of a text, if one stands there.
-bool TakeTag(std::string_view& text, std::optional<Color>& color) {
+/// A colour tag at the front of a text: how long it is, and the colour that follows it, none after a closing tag.
+struct Tag {
+    std::size_t length;
+    std::optional<Color> color;
+};
+
+std::optional<Tag> TagAtFront(std::string_view text) {
     constexpr std::string_view kOpen = "<color=", kClose = "</color>";
-    if (text.front() != '<') return false;
+    if (text.front() != '<') return std::nullopt;
     const std::size_t end =
         text.starts_with(kOpen) || text.starts_with(kClose) ? text.find('>') : std::string_view::npos;
-    if (end == std::string_view::npos) return false;
-    color.reset();
+    if (end == std::string_view::npos) return std::nullopt;
+    Tag tag{end + 1, std::nullopt};
     if (text.starts_with(kOpen)) {
         const std::string_view value = text.substr(kOpen.size(), end - kOpen.size());
         std::uint32_t hex = value == "red" ? 0xFF0000 : 0xFFFFFF;
         if (value.size() >= 7 && value[0] == '#') std::from_chars(&value[1], &value[1] + 6, hex, 16);
-        color = Rgb(hex);
+        tag.color = Rgb(hex);
     }
-    text.remove_prefix(end + 1);
-    return true;
+    return tag;
 }
 
 const Glyph* FindGlyph(char32_t code) {
@@ -70,11 +74,10 @@ void Label::SetText(std::string value) {
 
 std::string Label::PlainText() const {
     std::string plain;
-    std::optional<Color> ignored;
     for (std::string_view rest = text; !rest.empty();) {
-        if (TakeTag(rest, ignored)) continue;
-        plain += rest.front();
-        rest.remove_prefix(1);
+        const auto tag = TagAtFront(rest);
+        if (!tag) plain += rest.front();
+        rest.remove_prefix(tag ? tag->length : 1);
     }
     return plain;
 }
@@ -94,7 +97,12 @@ void Label::ReadLetters() {
     lacksGlyph = false;
     std::optional<Color> tagged;
     for (std::string_view rest = text; !rest.empty();) {
-        if (rest.front() == '<' && TakeTag(rest, tagged)) continue;
+        if (rest.front() == '<')
+            if (const auto tag = TagAtFront(rest)) {
+                tagged = tag->color;
+                rest.remove_prefix(tag->length);
+                continue;
+            }
         const char32_t code = TakeCodePoint(rest);
         const Glyph* glyph = GlyphOf(code == '\n' ? ' ' : code);
         if (!glyph) {
