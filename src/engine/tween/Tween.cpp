@@ -170,8 +170,7 @@ public:
 
     ~Tweens() override {
         // Handles may outlast the list.
-        for (Entry& entry : playing) Leave(entry);
-        for (Entry& entry : begun) Leave(entry);
+        for (Entry& entry : playing) HandBack(entry);
     }
 
     void Add(std::shared_ptr<Tween::State> state) {
@@ -185,8 +184,7 @@ public:
         // Nothing changes the frame's steps while it runs.
         const double steps[] = {Time().delta, Time().realDelta};
         Tween::State::Reading reading;
-        // Those that go on are gathered at the front as the list is walked. What is over is freed only after the walk,
-        // since freeing a tween frees whatever its calls hold.
+        // Those that go on are gathered at the front as the list is walked.
         std::size_t kept = 0;
         const std::size_t count = playing.size();
         walking = true;
@@ -196,7 +194,7 @@ public:
             Entry& entry = entries[i];
             Tween::State::Hot& tween = entry.hot;
             if (tween.IsDone()) {
-                Leave(entry);
+                Retire(entry);
                 continue;
             }
             tween.elapsed += steps[tween.realTime];
@@ -212,58 +210,56 @@ public:
                         Log::Uncaught(exception);
                     }
                     if (tween.IsDone()) {
-                        Leave(entry);
+                        Retire(entry);
                         continue;
                     }
                 }
             }
-            if (kept != i) Swap(entries[kept], entry);
+            if (kept != i) {
+                entries[kept] = std::move(entry);
+                Point(entries[kept]);
+            }
             ++kept;
         }
         walking = false;
-        // Those that were begun during the walk come after.
-        for (Entry& entry : begun) Append(playing, std::move(entry));
-        begun.clear();
-        for (std::size_t i = count; i < playing.size(); ++i) {
-            if (playing[i].hot.IsDone())
-                Leave(playing[i]);
-            else if (kept++ != i)
-                Swap(playing[kept - 1], playing[i]);
-        }
         playing.resize(kept);
+        // Those that were begun during the walk come after.
+        for (Entry& entry : begun)
+            if (entry.hot.IsDone())
+                Retire(entry);
+            else
+                Append(playing, std::move(entry));
+        begun.clear();
+        // What is over is freed only now, since freeing a tween frees whatever its calls hold.
+        over.clear();
     }
 
 private:
     static void Point(Entry& entry) { entry.state->hot = &entry.hot; }
 
-    /// Adds an entry, and points every state that the list holds at its entry again if the list has moved them.
-    /// What is over already reads its own copy, and goes on doing so.
+    /// Adds an entry, and points every state at its entry again if the list has moved them.
     static void Append(std::vector<Entry>& list, Entry&& entry) {
         const Entry* const before = list.data();
         list.push_back(std::move(entry));
-        if (list.data() != before)
-            for (Entry& moved : list)
-                if (IsHeld(moved)) Point(moved);
-        Point(list.back());
+        if (list.data() == before) return Point(list.back());
+        for (Entry& moved : list) Point(moved);
     }
 
-    static bool IsHeld(const Entry& entry) { return entry.state->hot != &entry.state->own; }
-
     /// Hands what the entry holds back to its state.
-    static void Leave(Entry& entry) {
+    static void HandBack(Entry& entry) {
         Tween::State& state = *entry.state;
-        if (state.hot != &entry.hot) return;
         state.own = entry.hot;
         state.hot = &state.own;
     }
 
-    static void Swap(Entry& kept, Entry& other) {
-        std::swap(kept, other);
-        Point(kept);
-        if (IsHeld(other)) Point(other);
+    /// Takes it out of the walk; the entry is left empty, to be filled by one that goes on.
+    void Retire(Entry& entry) {
+        HandBack(entry);
+        over.push_back(std::move(entry.state));
     }
 
     std::vector<Entry> playing, begun;
+    std::vector<std::shared_ptr<Tween::State>> over;
     bool walking = false;
 };
 
