@@ -93,19 +93,21 @@ inline void Solver::Pull(Mover& mover) {
     mover.anchor.agreed = object.ToWorld();
 }
 
-inline bool Solver::Solid::IsSettled(Lineage lineage) const {
+inline bool Solver::Solid::IsSettled(Lineage lineage, bool layersHeld) const {
     if (collider->isTrigger || !fixture || own.body || aboveSeen != lineage || !checked) return false;
     const SceneObject& object = collider->Object();
-    return layer == object.Layer() &&
-           *checked == Check{object.ToWorld(), fixture->GetBody()->GetTransform(), collider->revision};
+    return (layersHeld || layer == object.Layer()) &&
+           checked->Holds(object.ToWorld(), fixture->GetBody()->GetTransform(), collider->revision);
 }
 
 void Solver::Step(float seconds, Vec2 gravity) {
     bool rebuilds = false;
     for (Mover& mover : movers) rebuilds |= Push(mover);
     const Lineage lineage{bodyChanges, SceneObject::ParentChanges()};
+    const std::uint64_t layerChanges = SceneObject::LayerChanges();
+    const bool layersHeld = layerChanges == std::exchange(layersSeen, layerChanges);
     for (Solid& solid : solids)
-        if (!solid.IsSettled(lineage)) Push(solid, lineage);
+        if (!solid.IsSettled(lineage, layersHeld)) Push(solid, lineage);
     // After the fixtures, since gaining or losing one works a body's mass out afresh, and with it its velocity.
     if (rebuilds || massesReset)
         for (Mover& mover : movers)
@@ -171,7 +173,7 @@ bool Solver::IsStillBaked(Solid& solid) {
     const Collider& collider = *solid.collider;
     const b2Body& body = *solid.fixture->GetBody();
     const Check now{collider.Object().ToWorld(), body.GetTransform(), collider.revision};
-    if (solid.checked == now) return true;
+    if (solid.checked && solid.checked->Holds(now.world, now.body, now.revision)) return true;
     if (!solid.shape.IsBakedAs(collider, RelativeTo(body, now.world))) return false;
     solid.checked = now;
     return true;

@@ -68,11 +68,18 @@ private:
         b2Transform body;
         unsigned revision;
 
-        // Bit for bit on purpose: a zero that changed its sign, or any other change at all, bakes the shape again.
-        // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the assertion below rules out padding.
-        bool operator==(const Check& other) const { return std::memcmp(this, &other, sizeof(Check)) == 0; }
+        /// Bit for bit on purpose: a zero that changed its sign, or any other change at all, bakes the shape again.
+        /// Each part is compared where it lies, since a copy put together for the purpose is read back before the
+        /// processor has it whole.
+        bool Holds(const Affine& nowWorld, const b2Transform& nowBody, unsigned nowRevision) const {
+            // NOLINTBEGIN(bugprone-suspicious-memory-comparison): the assertions below rule out padding.
+            return revision == nowRevision && std::memcmp(&world, &nowWorld, sizeof(Affine)) == 0 &&
+                   std::memcmp(&body, &nowBody, sizeof(b2Transform)) == 0;
+            // NOLINTEND(bugprone-suspicious-memory-comparison)
+        }
     };
-    static_assert(sizeof(Check) == sizeof(Affine) + sizeof(b2Transform) + sizeof(unsigned), "no padding to compare");
+    static_assert(sizeof(Affine) == 6 * sizeof(float) && sizeof(b2Transform) == 4 * sizeof(float),
+                  "no padding to compare");
     struct Solid {
         const Collider* collider = nullptr;
         b2Fixture* fixture = nullptr;
@@ -87,8 +94,8 @@ private:
         std::optional<Check> checked;
 
         /// Whether Box2D has it as it is: nothing of it, its object or its body has changed since it was last looked
-        /// at, so that there is nothing to push.
-        bool IsSettled(Lineage lineage) const;
+        /// at, so that there is nothing to push. With `layersHeld`, no object has changed its layer since then.
+        bool IsSettled(Lineage lineage, bool layersHeld) const;
     };
 
     b2Body* MakeBody();
@@ -114,6 +121,8 @@ private:
     /// Box2D works a body's mass out afresh whenever a fixture of it comes or goes, so each is told its own again.
     bool massesReset = false;
     std::uint64_t bodyChanges = 0;
+    /// The count of layer changes when every solid was last brought up to date.
+    std::uint64_t layersSeen = ~0ULL;
     std::vector<Solid> solids;
     std::vector<Contact> collisions;
 };

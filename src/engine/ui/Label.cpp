@@ -109,7 +109,12 @@ void Label::ReadLetters() {
             lacksGlyph = true;
             glyph = &Atlas::Get().font.glyphs.at('?');
         }
-        letters.push_back({code, glyph, tagged});
+        // Filled in where it lies: a letter put together beside it and copied over is read back before it is
+        // whole, which stalls the processor for every letter.
+        Letter& letter = letters.emplace_back();
+        letter.code = code;
+        letter.glyph = glyph;
+        letter.color = tagged;
     }
 }
 
