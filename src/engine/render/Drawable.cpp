@@ -36,7 +36,7 @@ void DrawQueue::Draw(const DrawContext& context, bool betweenSteps) {
     const float lag = World::Get().Time().stepProgress - 1;
     const Vec2 still = context.view * (Vec2{} * lag);
     DrawContext shifted = context;
-    const auto draw = [&](const Entry& entry) {
+    const auto draw = [&](const Entry& entry) __attribute__((always_inline)) {
         const SceneObject& object = entry.drawable->Object();
         if (betweenSteps)
             shifted.view.origin = object.IsDrawnBetweenSteps() ? context.view * object.DrawOffset(lag) : still;
@@ -53,7 +53,7 @@ void DrawQueue::Draw(const DrawContext& context, bool betweenSteps) {
     const DrawList::Mark start = context.list.Here();
     std::size_t kept = 0;
     bool sorted = true;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
+    for (std::size_t i = 0, count = entries.size(); i < count; ++i) {
         Drawable* drawable = Held(entries[i]);
         if (!drawable) continue;
         Entry& slot = entries[kept];

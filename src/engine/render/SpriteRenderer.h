@@ -23,7 +23,7 @@ public:
 
     void Draw(const DrawContext& context) override { DrawAt(context, Object().ToWorld()); }
     /// The same, where its object stands is already known. The field draws most of its sprites this way.
-    void DrawAt(const DrawContext& context, const Affine& toWorld) {
+    [[gnu::always_inline]] void DrawAt(const DrawContext& context, const Affine& toWorld) {
         if (!sprite) return;
         Affine toScreen = context.view * toWorld;
         toScreen.x /= flipX ? -kArtUnitsPerWorldUnit : kArtUnitsPerWorldUnit;

@@ -154,12 +154,10 @@ Vec2 SceneObject::DrawOffset() const { return DrawOffset(World::Get().Time().ste
 
 void SceneObject::MarkMoved() {
     if (std::exchange(stale, Stale::All) == Stale::All) return;
-    for (const auto& child : children) child->MarkMoved();
+    MarkChildrenMoved();
 }
 
-void SceneObject::MarkShifted() {
-    if (stale != Stale::None) return;
-    stale = Stale::Origin;
+void SceneObject::MarkChildrenMoved() {
     for (const auto& child : children) child->MarkMoved();
 }
 

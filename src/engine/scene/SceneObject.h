@@ -218,8 +218,14 @@ private:
         MarkMoved();
     }
     void MarkMoved();
-    /// Only its position has changed, which changes only where it stands, and all about what it carries.
-    void MarkShifted();
+    /// Only its position has changed, which changes only where it stands, and all about what it carries. Done for a
+    /// thousand gliding objects a frame, most of which carry nothing.
+    void MarkShifted() {
+        if (stale != Stale::None) return;
+        stale = Stale::Origin;
+        if (!children.empty()) MarkChildrenMoved();
+    }
+    void MarkChildrenMoved();
     const Placement& Resolved() const { return stale != Stale::None ? Resolve() : placement; }
     const Placement& Resolve() const;
     const Placement& ResolveFully() const;
