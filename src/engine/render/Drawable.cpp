@@ -17,7 +17,8 @@ void Drawable::OnEnabled() {
 void DrawQueue::Add(Drawable& drawable) {
     if (std::exchange(drawable.queue, this) == this) return;
     if (entries.size() == entries.capacity()) Prune();  // A game that is never drawn must not pile them up.
-    entries.push_back({{}, &drawable, drawable.Existence(), dynamic_cast<SpriteRenderer*>(&drawable)});
+    entries.push_back(
+        {{}, &drawable, &drawable.Object(), drawable.Existence(), dynamic_cast<SpriteRenderer*>(&drawable)});
 }
 
 Drawable* DrawQueue::Held(const Entry& entry) {
@@ -37,7 +38,7 @@ void DrawQueue::Draw(const DrawContext& context, bool betweenSteps) {
     const Vec2 still = context.view * (Vec2{} * lag);
     DrawContext shifted = context;
     const auto draw = [&](const Entry& entry) __attribute__((always_inline)) {
-        const SceneObject& object = entry.drawable->Object();
+        const SceneObject& object = *entry.object;
         if (betweenSteps)
             shifted.view.origin = object.IsDrawnBetweenSteps() ? context.view * object.DrawOffset(lag) : still;
         if (entry.sprite)
@@ -59,7 +60,7 @@ void DrawQueue::Draw(const DrawContext& context, bool betweenSteps) {
         Entry& slot = entries[kept];
         if (kept != i) slot = entries[i];
         slot.key = {std::int64_t{drawable->sortingLayer} * (std::int64_t{1} << 32) + drawable->sortingOrder,
-                    -drawable->Object().WorldDepth()};
+                    -slot.object->WorldDepth()};
         sorted = sorted && (kept == 0 || !(slot.key < entries[kept - 1].key));
         if (sorted) draw(slot);
         ++kept;

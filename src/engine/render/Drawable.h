@@ -64,6 +64,8 @@ private:
         Key key;
         /// Only while its existence lasts.
         Drawable* drawable;
+        /// The drawable's, beside it, so that both are fetched at once.
+        const SceneObject* object;
         Lifetime::Token existence;
         /// The same drawable when it is a sprite, as most are, which is then drawn without a virtual call.
         SpriteRenderer* sprite;

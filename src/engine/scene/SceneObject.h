@@ -232,15 +232,9 @@ private:
     Vec2 WorldOrigin(const Placement* above) const;
     Vec2 AnchorPoint(const Rect& parentRect) const;
 
+    // What is read of each object that moves, every frame, lies side by side, so that few lines of memory hold it.
     SceneObject* parent;
     std::vector<std::unique_ptr<SceneObject>> children;
-    std::vector<std::unique_ptr<Component>> components;
-    mutable std::vector<std::pair<const std::type_info*, void*>> lookups;
-
-    Lifetime activeLife;
-    std::function<void()> deactivated;
-    bool activeSelf = true, active = false;
-
     Place place;
     float angle = 0, depth = 0;
     Vec2 scale{1};
@@ -248,9 +242,15 @@ private:
     /// How much of the placement no longer holds. Whatever lies below an object that has changed has moved whole.
     enum class Stale : std::uint8_t { None, Origin, All };
     mutable Stale stale = Stale::All;
-
     bool drawnBetweenSteps = false;
     Vec2 lastStepMotion{};
+
+    std::vector<std::unique_ptr<Component>> components;
+    mutable std::vector<std::pair<const std::type_info*, void*>> lookups;
+
+    Lifetime activeLife;
+    std::function<void()> deactivated;
+    bool activeSelf = true, active = false;
 };
 
 }  // namespace Brindlecove::Engine
