@@ -5,7 +5,7 @@ namespace Brindlecove::Engine {
 Paint::Paint(Color color, bool additive) {
     // Most of what is drawn is plain white, which needs no arithmetic.
     if (color == kWhite) {
-        rgba = {255, 255, 255, static_cast<std::uint8_t>(additive ? 0 : 255)};
+        *this = White(additive);
         return;
     }
     color = glm::clamp(color, 0.f, 1.f);

@@ -15,7 +15,10 @@ struct Paint {
     explicit Paint(Color color, bool additive = false);
     /// The same as Paint(kWhite, additive), for the callers that already know: most of what is drawn is plain white.
     static Paint White(bool additive) {
-        return Paint(std::array<std::uint8_t, 4>{255, 255, 255, static_cast<std::uint8_t>(additive ? 0 : 255)});
+        // Made as one word: put together a byte at a time, it is read back whole before it is written, and waited for.
+        constexpr auto kOpaque = std::bit_cast<std::uint32_t>(std::array<std::uint8_t, 4>{255, 255, 255, 255});
+        constexpr auto kLight = std::bit_cast<std::uint32_t>(std::array<std::uint8_t, 4>{255, 255, 255, 0});
+        return Paint(std::bit_cast<std::array<std::uint8_t, 4>>(additive ? kLight : kOpaque));
     }
     // As one word: comparing the arrays would call memcmp for every quad.
     bool IsInvisible() const { return std::bit_cast<std::uint32_t>(rgba) == 0; }
