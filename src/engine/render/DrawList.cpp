@@ -11,7 +11,7 @@ Paint::Paint(Color color, bool additive) {
     color = glm::clamp(color, 0.f, 1.f);
     // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and done for every quad.
     const auto byte = [&](float channel) { return static_cast<std::uint8_t>(channel * color.a * 255 + 0.5f); };
-    rgba = {byte(color.r), byte(color.g), byte(color.b), byte(additive ? 0 : 1)};
+    rgba = Bytes(byte(color.r), byte(color.g), byte(color.b), byte(additive ? 0 : 1));
 }
 
 void DrawList::Begin(Vec2 screenSize) {

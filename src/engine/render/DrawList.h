@@ -27,6 +27,13 @@ struct Paint {
 
 private:
     explicit Paint(std::array<std::uint8_t, 4> bytes) : rgba(bytes) {}
+    /// Four bytes made as one word, and so stored at once, for the same reason.
+    static constexpr std::array<std::uint8_t, 4> Bytes(std::uint32_t r, std::uint32_t g, std::uint32_t b,
+                                                       std::uint32_t a) {
+        const std::uint32_t word = std::endian::native == std::endian::little ? r | g << 8 | b << 16 | a << 24
+                                                                              : a | b << 8 | g << 16 | r << 24;
+        return std::bit_cast<std::array<std::uint8_t, 4>>(word);
+    }
 };
 
 /// One frame's picture as textured quads in screen pixels, back to front. A run of quads that share a page and a clip
