@@ -45,7 +45,6 @@ protected:
 
 private:
     friend class DrawQueue;
-    class SpriteRenderer;
     const DrawQueue* queue = nullptr;
 };
 
