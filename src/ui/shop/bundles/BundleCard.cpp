@@ -15,11 +15,28 @@ std::optional<std::int64_t> BundleCard::StoredTime(std::string_view key) {
     return time && *time >= 0 && *time < kYear10000 ? time : std::nullopt;
 }
 
+namespace {
+
+std::string SeenKey(std::string_view key) { return fmt::format("{}SeenAhead", key); }
+
+}  // namespace
+
 std::optional<std::int64_t> BundleCard::StoredPastTime(std::string_view key) {
     const auto time = StoredTime(key);
-    if (!time || *time <= Now()) return time;
-    StoreTime(key, Now());
+    if (!time || *time <= Now()) {
+        if (Prefs().HasKey(SeenKey(key))) ForgetTime(SeenKey(key));
+        return time;
+    }
+    const auto seen = StoredTime(SeenKey(key));
+    if (seen && *seen <= Now()) return seen;
+    StoreTime(SeenKey(key), Now());
     return Now();
+}
+
+void BundleCard::ForgetTime(std::string_view key) {
+    Prefs().DeleteKey(key);
+    Prefs().DeleteKey(SeenKey(key));
+    Prefs().Save();
 }
 
 void BundleCard::StoreTime(std::string_view key, std::int64_t time) {
