@@ -95,13 +95,10 @@ void ShopManager::TrySummon(int count, bool useAds) {
 void ShopManager::CheckGateAdsReset() {
     if (Data().gateAdsResetTime.empty()) return;
     // A time that cannot be read counts as passed, or the chances would never come back.
-    const auto due = TimeUtil::ParseUnixSeconds(Data().gateAdsResetTime);
-    if (due && *due > TimeUtil::ToUnixSeconds(TimeUtil::NextMidnight())) {
-        // Set with the clock far ahead: the refill comes at the coming midnight, as if the chances were spent today.
-        Data().gateAdsResetTime = NextMidnightUnixText();
-        Save();
-        return;
-    }
+    auto due = TimeUtil::ParseUnixSeconds(Data().gateAdsResetTime);
+    // No refill is due beyond the coming midnight.
+    if (due)
+        due = TimeUtil::WithinReach(*due, TimeUtil::ToUnixSeconds(TimeUtil::NextMidnight()), "GateAdsResetStandIn");
     if (due && Platform::Services::Get().calendar.UnixSeconds() <= *due) return;
 
     Data().gateAdsChances = Config::Get().defaultShop.defaultGateAdsChances;

@@ -112,7 +112,8 @@ TEST_F(DomainManagerTest, TheFreeKeyComesAtAStartAfterMidnightToWhoeverHasNone) 
                           {kPassed, 2, 2, kPassed},
                           {kNow, 0, 0, kNow},
                           {kMidnight, 0, 0, kMidnight},
-                          {"2100-01-02T00:00:00", 0, 0, kMidnight},
+                          // Kept for the clock to reach, in case it was set back; the coming midnight stands in.
+                          {"2100-01-02T00:00:00", 0, 0, "2100-01-02T00:00:00"},
                           {"", 0, 0, kMidnight},
                           {"15/01/2027 0:00", 0, 0, kMidnight}}) {
         Currency().Data().freeKeyTime = c.due;

@@ -389,12 +389,16 @@ TEST_F(BattleInterfaceTest, ARetryBringsAdOffersThatRestAfterAPress) {
     driver->Until("Battle.CoinAd", 1);
 }
 
-TEST_F(BattleInterfaceTest, AnAdOfferPressedWithTheClockFarAheadIsOfferedAgain) {
-    profile.SetPreference("CoinAdLastPress", "662380416000000000");  // 2100-01-01, in ten-millionths since year 1
+TEST_F(BattleInterfaceTest, AnAdOfferPressedAheadOfTheClockRestsItsTenMinutesFromTheFirstLook) {
+    // Pressed with the clock far ahead, or before it was set back: 2100-01-01, in ten-millionths since year 1.
+    profile.SetPreference("CoinAdLastPress", "662380416000000000");
     LaunchAtStage(1);
     Tap("Battle.Start");
     LoseWith(400);
     Tap("Lose.Retry");
+    driver->Wait(2);
+    EXPECT_THAT(Text("Battle.CoinAd"), testing::StartsWith("09:"));
+    driver->MoveCalendar(600);
     driver->Until("Battle.CoinAd", 5);
 }
 

@@ -1,3 +1,4 @@
+#include "platform/Services.h"
 #include "support/ShopperTest.h"
 #include "ui/shop/cards/DailyFreeGemButton.h"
 
@@ -91,6 +92,30 @@ TEST_F(ShopTest, AStartWithTheClockFarAheadLocksNoTimedRewardOut) {
     LaunchAt("Specials");
     EXPECT_EQ(Balance(BossKey), 1);
     EXPECT_THAT(Texts("Gate.SummonAd"), Contains("3/3"));
+}
+
+TEST_F(ShopTest, AClockSetBackAndRightAgainGivesNoTimedRewardTwice) {
+    profile.SetBalance(BossKey, 0);
+    LaunchAt("Specials");
+    for (int chance = 0; chance < 3; ++chance) {
+        Tap("Gate.SummonAd");
+        WatchAd();
+        Tap("Summon.Close", 5);
+    }
+    const double now = static_cast<double>(Platform::Services::Get().calendar.UnixSeconds());
+    for (const double back : {kDay, 365 * kDay, now}) {
+        SCOPED_TRACE(back);
+        for (const double move : {-back, back}) {
+            driver->MoveCalendar(move);
+            LaunchAt("Specials");
+        }
+        EXPECT_THAT(Texts("Gate.SummonAd"), Contains("0/3"));
+        EXPECT_EQ(Balance(BossKey), 0);
+    }
+    driver->MoveCalendar(12 * 3600);
+    LaunchAt("Specials");
+    EXPECT_THAT(Texts("Gate.SummonAd"), Contains("3/3"));
+    EXPECT_EQ(Balance(BossKey), 1);
 }
 
 TEST_F(ShopTest, AnAdClaimNeedsAWatchedAdOrATokenAndAClaimLeft) {

@@ -17,25 +17,19 @@ std::optional<std::int64_t> BundleCard::StoredTime(std::string_view key) {
 
 namespace {
 
-std::string SeenKey(std::string_view key) { return fmt::format("{}SeenAhead", key); }
+std::string StandInKey(std::string_view key) { return fmt::format("{}StandIn", key); }
 
 }  // namespace
 
 std::optional<std::int64_t> BundleCard::StoredPastTime(std::string_view key) {
     const auto time = StoredTime(key);
-    if (!time || *time <= Now()) {
-        if (Prefs().HasKey(SeenKey(key))) ForgetTime(SeenKey(key));
-        return time;
-    }
-    const auto seen = StoredTime(SeenKey(key));
-    if (seen && *seen <= Now()) return seen;
-    StoreTime(SeenKey(key), Now());
-    return Now();
+    if (!time) return time;
+    return Core::TimeUtil::WithinReach(*time, Now(), StandInKey(key));
 }
 
 void BundleCard::ForgetTime(std::string_view key) {
     Prefs().DeleteKey(key);
-    Prefs().DeleteKey(SeenKey(key));
+    Prefs().DeleteKey(StandInKey(key));
     Prefs().Save();
 }
 

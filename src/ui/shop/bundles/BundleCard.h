@@ -17,10 +17,8 @@ protected:
     static std::int64_t Now();
     /// Nothing if it is absent, unreadable or beyond any calendar.
     static std::optional<std::int64_t> StoredTime(std::string_view key);
-    /// The same for the time of a purchase, which begins a wait. One later than now was made with the clock far ahead,
-    /// or the clock has gone back since, and nobody can tell which. Until the clock passes it again, it counts as the
-    /// moment when that was first seen, which is kept beside it: so the wait neither lasts for years nor begins again
-    /// at every look, and once the clock is right the purchase counts from its own time.
+    /// The same for the time of a purchase, which begins a wait. One later than now counts as the first look that saw
+    /// it so, until the clock passes it again.
     static std::optional<std::int64_t> StoredPastTime(std::string_view key);
     /// Deletes a purchase time and what was kept beside it.
     static void ForgetTime(std::string_view key);
