@@ -1,4 +1,3 @@
-#include "platform/Services.h"
 #include "support/ShopperTest.h"
 #include "ui/shop/bundles/EquipmentBundleCard.h"
 
@@ -98,9 +97,8 @@ TEST_F(BundlesTest, AClockSetBackAndRightAgainChangesNoOfferAndNoWait) {
     LaunchAt("Specials");
     const nlohmann::json end = profile.Preference("EquipBundleValidDate");
     const std::string daysLeft = fmt::format("{:02}d 23h", config.equipmentBundles[0].offerDayDuration - 1);
-    const double now = static_cast<double>(Platform::Services::Get().calendar.UnixSeconds());
-    const std::array kBacks{kDay, 365 * kDay, now};
-    for (const double back : kBacks) {
+    const auto backs = ClockSetBacks();
+    for (const double back : backs) {
         SCOPED_TRACE(back);
         ComeBackAfter(-back);
         EXPECT_TRUE(IsReachable("Specials.Bundle"));
@@ -114,7 +112,7 @@ TEST_F(BundlesTest, AClockSetBackAndRightAgainChangesNoOfferAndNoWait) {
     Tap("Store.Confirm");
     TakeReward();
     TakeReward();
-    for (const double back : kBacks) {
+    for (const double back : backs) {
         SCOPED_TRACE(back);
         ComeBackAfter(-back);
         EXPECT_FALSE(IsReachable("Specials.Bundle")) << "neither this tier again nor the next before its days";
@@ -135,8 +133,7 @@ TEST_F(BundlesTest, TheMegaBundleRestsNinetyDaysWhateverTheClockDidMeanwhile) {
         Tap("Store.Confirm");
         TakeReward();
     }
-    const double now = static_cast<double>(Platform::Services::Get().calendar.UnixSeconds());
-    for (const double back : {kDay, 365 * kDay, now}) {
+    for (const double back : ClockSetBacks()) {
         SCOPED_TRACE(back);
         driver->MoveCalendar(-back);
         LaunchAt("Specials");

@@ -1,4 +1,3 @@
-#include "platform/Services.h"
 #include "support/ShopperTest.h"
 #include "ui/shop/cards/DailyFreeGemButton.h"
 
@@ -74,11 +73,7 @@ TEST_F(ShopTest, AStartWithTheClockFarAheadLocksNoTimedRewardOut) {
     options.platform.startTime = Platform::Calendar::Parse("2100-01-01T12:00:00");
     profile.SetBalance(BossKey, 0);
     LaunchAt("Specials");
-    for (int chance = 0; chance < 3; ++chance) {
-        Tap("Gate.SummonAd");
-        WatchAd();
-        Tap("Summon.Close", 5);
-    }
+    SpendGateAdChances();
     EXPECT_THAT(Texts("Gate.SummonAd"), Contains("0/3"));
     Quit();
     profile.SetBalance(BossKey, 0);
@@ -97,13 +92,8 @@ TEST_F(ShopTest, AStartWithTheClockFarAheadLocksNoTimedRewardOut) {
 TEST_F(ShopTest, AClockSetBackAndRightAgainGivesNoTimedRewardTwice) {
     profile.SetBalance(BossKey, 0);
     LaunchAt("Specials");
-    for (int chance = 0; chance < 3; ++chance) {
-        Tap("Gate.SummonAd");
-        WatchAd();
-        Tap("Summon.Close", 5);
-    }
-    const double now = static_cast<double>(Platform::Services::Get().calendar.UnixSeconds());
-    for (const double back : {kDay, 365 * kDay, now}) {
+    SpendGateAdChances();
+    for (const double back : ClockSetBacks()) {
         SCOPED_TRACE(back);
         for (const double move : {-back, back}) {
             driver->MoveCalendar(move);
