@@ -249,7 +249,8 @@ private:
     void InitializeSpeedUp();
     Routine LocalDecrementRoutine();
 
-    void OfferEvolutions();
+    /// Shows a pair: the `kept` one if it may still be offered, or else a new roll.
+    void OfferEvolutions(const std::vector<Data::EvoChoice>& kept);
     void TakeEvolution(const std::optional<Data::EvoChoice>& offer);
     void CloseEvolutionChoice();
     Routine LoadEvoPanel();
