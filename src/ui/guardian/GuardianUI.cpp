@@ -69,6 +69,7 @@ void GuardianUI::ShowSetup(bool shown) {
     Managers::AudioManager::Instance().PlaySFX(AudioKey::ButtonClick);
     listingPanel->SetActive(!shown);
     setupPanel->SetActive(shown);
+    pouchHint->SetText(UIManager::PouchHint(true));
     UIManager::Instance().ResetCards();
     Gameplay::GameManager::Instance().SetupManager(shown);
 }
