@@ -170,6 +170,7 @@ Display::Display(const Settings& settings)
     SDL_SetWindowMinimumSize(window.get(), 100, 100);
     const Uint32 pacing = settings.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC;
     renderer.reset(Require(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | pacing), "Cannot draw"));
+    if (settings.offscreen) finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
 }
 
 Display::~Display() = default;
@@ -291,7 +292,10 @@ void Display::Submit(const DrawList& list, Vec2 corner) {
     }
 }
 
-void Display::Present() { SDL_RenderPresent(renderer.get()); }
+void Display::Present() {
+    SDL_RenderPresent(renderer.get());
+    if (finish) finish();
+}
 
 void Display::SavePng(const std::filesystem::path& path) {
     const glm::ivec2 size = WindowSize();
