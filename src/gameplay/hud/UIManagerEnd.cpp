@@ -49,8 +49,11 @@ void UIManager::WinStage() {
     // Every stage is begun with one full pouch, however rich or poor the last one left the player.
     const int capacity = Managers::StatHandler::GetPouchCapacity(Managers::HeroManager::Instance().Data().PouchLevel,
                                                                  Data::Config::Get().pouchStats);
-    CurrencyManager::Instance().SpendCurrency(CoinKey(), Balance());
-    CurrencyManager::Instance().AddCurrency(CoinKey(), capacity);
+    {
+        const Persistence::SaveUnit refill;
+        CurrencyManager::Instance().SpendCurrency(CoinKey(), Balance(), refill);
+        CurrencyManager::Instance().AddCurrency(CoinKey(), capacity);
+    }
     coinPochText->SetText(std::to_string(capacity));
 
     if (gameManager->bossMode) {
