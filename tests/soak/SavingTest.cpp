@@ -161,6 +161,7 @@ TEST_F(SavingTest, AKillAsSoonAsThePurseIsSavedLeavesEveryPurchaseWholeOrUndone)
         {"evolution", {"Tab.Battle", "Card1.Attack"}, "BuddyGameplayData", "/Buddies/1"},
         {"Chi level", {"Tab.Battle", "Battle.Chi"}, "BuddyGameplayData", "/LevelChiUpgrade"},
         {"rod level", {"Tab.Hero", "Hero.Rod", "Slot.LevelUp"}, "HeroData", "/Slots/0"},
+        {"crown level", {"Tab.Hero", "Hero.Crown", "Slot.LevelUp"}, "HeroData", "/Slots/2"},
         {"pouch", {"Tab.Hero", "Hero.Pouch", "Pouch.LevelUp"}, "HeroData", "/PouchLevel"},
         {"buddy level", {"Tab.Buddy", "Buddy.Upgrade", "Abilities.LevelUp"}, "BuddyData", "/Levels"},
         {"gear summon", {"Tab.Shop", "Shop.Specials", "Gate.Summon1"}, "HeroData", "/OwnedItems"},
