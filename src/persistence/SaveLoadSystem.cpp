@@ -1,10 +1,9 @@
 #include "persistence/SaveLoadSystem.h"
 
-#include <nlohmann/json.hpp>
-
 #include "data/GuardianPlayerData.h"
 #include "persistence/CloudSaveSystem.h"
 #include "persistence/FileDataService.h"
+#include "platform/Json.h"
 #include "platform/Services.h"
 
 namespace Brindlecove::Persistence {
@@ -110,7 +109,7 @@ void SaveLoadSystem::WriteHeld() {
         nlohmann::json unit = nlohmann::json::object();
         const fs::path folder = Services::Get().dataFolder.Path();
         for (const Held& record : records) unit[record.path.lexically_relative(folder).generic_string()] = record.text;
-        const FileResult result = Services::Get().files.Write(UnitPath(), unit.dump());
+        const FileResult result = Services::Get().files.Write(UnitPath(), Platform::JsonText(unit));
         if (result.Failed()) Log::Warning("Could not save {} records together: {}", records.size(), result.error);
         noted = !result.Failed();
     }
@@ -124,17 +123,17 @@ void SaveLoadSystem::FinishUnit() {
     const FileResult file = Files::Read(path);
     if (file.Missing()) return;
 
-    const nlohmann::json unit = file.Failed() ? nlohmann::json() : nlohmann::json::parse(file.text, nullptr, false);
+    const auto unit = file.Failed() ? std::nullopt : Platform::ParseJsonObject(file.text);
     const auto isRecord = [](const auto& entry) { return IsSaveName(entry.key()) && entry.value().is_string(); };
-    if (!unit.is_object() || !std::ranges::all_of(unit.items(), isRecord)) {
+    if (!unit || !std::ranges::all_of(unit->items(), isRecord)) {
         Log::Warning("Saves that were cut short while written together cannot be finished, and are kept: {}",
                      path.string());
         Files::SetAside(path);
         return;
     }
     const fs::path folder = Services::Get().dataFolder.Path();
-    for (const auto& [name, text] : unit.items()) Write(folder / name, text.get<std::string>(), Services::Get().files);
-    Log::Info("Finished {} saves that were cut short", unit.size());
+    for (const auto& [name, text] : unit->items()) Write(folder / name, text.get<std::string>(), Services::Get().files);
+    Log::Info("Finished {} saves that were cut short", unit->size());
     Files::Remove(path);
 }
 
