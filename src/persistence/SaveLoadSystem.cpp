@@ -99,8 +99,9 @@ void SaveLoadSystem::WriteHeld() {
     std::vector<Held> records = std::exchange(held, {});
     // One that is not written over waits, as it would have alone.
     std::erase_if(records, [&](Held& record) {
-        if (unreadable.contains(record.path)) pending[record.path] = std::move(record.text);
-        return unreadable.contains(record.path);
+        if (!unreadable.contains(record.path)) return false;
+        pending[record.path] = std::move(record.text);
+        return true;
     });
 
     // A single file is replaced whole anyway.
