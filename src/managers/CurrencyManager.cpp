@@ -18,7 +18,7 @@ void CurrencyManager::AddCurrency(InventoryKey key, int amount) {
     SetBalance(key, Core::SaturatingAdd(GetBalance(key), amount));
 }
 
-bool CurrencyManager::SpendCurrency(InventoryKey key, int amount) {
+bool CurrencyManager::SpendCurrency(InventoryKey key, int amount, const Persistence::SaveUnit& /*purchase*/) {
     const double rest = static_cast<double>(GetBalance(key)) - amount;
     if (rest < 0) return false;
     SetBalance(key, Core::TruncateToInt(rest));

@@ -3,6 +3,7 @@
 #include "data/GuardianPlayerData.h"
 #include "persistence/CloudSaveSystem.h"
 #include "persistence/FileDataService.h"
+#include "platform/Json.h"
 #include "platform/Services.h"
 
 namespace Brindlecove::Persistence {
@@ -32,12 +33,19 @@ bool IsNotAFile(const fs::path& path) {
 
 std::string TypeOf(const fs::path& path) { return path.parent_path().filename().string(); }
 
+/// A name that a unit could have written: a file somewhere in "Saves", and nowhere else.
+bool IsSaveName(const fs::path& name) {
+    return name.is_relative() && name.begin() != name.end() && *name.begin() == "Saves" &&
+           std::ranges::none_of(name, [](const fs::path& part) { return part == ".."; });
+}
+
 }  // namespace
 
 void SaveLoadSystem::OnCreated() {
     PersistentSingleton::OnCreated();
     const Services& services = Services::Get();
     dataService = std::make_unique<FileDataService>(&serializer, services.dataFolder.Path(), services.files);
+    FinishUnit();
 }
 
 void SaveLoadSystem::OnFrame() {
@@ -45,6 +53,8 @@ void SaveLoadSystem::OnFrame() {
     secondsToRetry = kRetrySeconds;
     Retry();
 }
+
+fs::path SaveLoadSystem::UnitPath() { return Services::Get().dataFolder.Path() / "saves-in-progress.json"; }
 
 fs::path SaveLoadSystem::PathOf(std::string_view typeName, const std::string& id) {
     const fs::path folder = Services::Get().dataFolder.Path() / "Saves" / typeName;
@@ -54,8 +64,13 @@ fs::path SaveLoadSystem::PathOf(std::string_view typeName, const std::string& id
 }
 
 void SaveLoadSystem::Save(const Data::ISaveable& data) {
-    const Files files = IsMidFight(data) ? Files(false) : Services::Get().files;
-    Write(PathOf(data.TypeName(), data.Id()), serializer.Serialize(&data), files);
+    const fs::path path = PathOf(data.TypeName(), data.Id());
+    if (openUnits > 0) {
+        Hold({path, serializer.Serialize(&data), !IsMidFight(data)});
+    } else {
+        const Files files = IsMidFight(data) ? Files(false) : Services::Get().files;
+        Write(path, serializer.Serialize(&data), files);
+    }
     if (CloudSaveSystem& cloud = CloudSaveSystem::Instance(); cloud.Initialized()) cloud.QueueSaveData(data, false);
 }
 
@@ -70,6 +85,57 @@ void SaveLoadSystem::Write(const fs::path& path, std::string text, const Files& 
         if (!pending.contains(path)) Log::Warning("Could not save {}: {}", TypeOf(path), result.error);
     }
     pending[path] = std::move(text);
+}
+
+void SaveLoadSystem::Hold(Held record) {
+    const auto same = std::ranges::find(held, record.path, &Held::path);
+    if (same == held.end())
+        held.push_back(std::move(record));
+    else
+        *same = std::move(record);
+}
+
+void SaveLoadSystem::WriteHeld() {
+    std::vector<Held> records = std::exchange(held, {});
+    // One that is not written over waits, as it would have alone.
+    std::erase_if(records, [&](Held& record) {
+        if (!unreadable.contains(record.path)) return false;
+        pending[record.path] = std::move(record.text);
+        return true;
+    });
+
+    // A single file is replaced whole anyway.
+    bool noted = false;
+    if (records.size() > 1) {
+        nlohmann::json unit = nlohmann::json::object();
+        const fs::path folder = Services::Get().dataFolder.Path();
+        for (const Held& record : records) unit[record.path.lexically_relative(folder).generic_string()] = record.text;
+        const FileResult result = Services::Get().files.Write(UnitPath(), Platform::JsonText(unit));
+        if (result.Failed()) Log::Warning("Could not save {} records together: {}", records.size(), result.error);
+        noted = !result.Failed();
+    }
+    for (Held& record : records)
+        Write(record.path, std::move(record.text), record.flush ? Services::Get().files : Files(false));
+    if (noted && Files::Remove(UnitPath()).Failed()) Log::Warning("Could not remove {}", UnitPath().string());
+}
+
+void SaveLoadSystem::FinishUnit() {
+    const fs::path path = UnitPath();
+    const FileResult file = Files::Read(path);
+    if (file.Missing()) return;
+
+    const auto unit = file.Failed() ? std::nullopt : Platform::ParseJsonObject(file.text);
+    const auto isRecord = [](const auto& entry) { return IsSaveName(entry.key()) && entry.value().is_string(); };
+    if (!unit || !std::ranges::all_of(unit->items(), isRecord)) {
+        Log::Warning("Saves that were cut short while written together cannot be finished, and are kept: {}",
+                     path.string());
+        Files::SetAside(path);
+        return;
+    }
+    const fs::path folder = Services::Get().dataFolder.Path();
+    for (const auto& [name, text] : unit->items()) Write(folder / name, text.get<std::string>(), Services::Get().files);
+    Log::Info("Finished {} saves that were cut short", unit->size());
+    Files::Remove(path);
 }
 
 void SaveLoadSystem::Retry() {

@@ -90,8 +90,11 @@ TEST_F(DomainManagerTest, ACloudRecordIsAdoptedUnderTheLocalIdAndAnnounced) {
 
 TEST_F(DomainManagerTest, OnlySpendingIsRefusedAndABalanceSaturates) {
     SetBalance(Gems, 5);
-    EXPECT_FALSE(Currency().SpendCurrency(Gems, 6));
-    EXPECT_TRUE(Currency().SpendCurrency(Gems, 5));
+    {
+        const Persistence::SaveUnit purchase;
+        EXPECT_FALSE(Currency().SpendCurrency(Gems, 6, purchase));
+        EXPECT_TRUE(Currency().SpendCurrency(Gems, 5, purchase));
+    }
     Currency().AddCurrency(Gems, -7);
     EXPECT_EQ(Currency().GetBalance(Gems), -7);
     for (int limit : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {

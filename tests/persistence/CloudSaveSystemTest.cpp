@@ -191,7 +191,10 @@ TEST_P(CloudBackendsTest, NoSecretReachesAFileOrTheLog) {
 
 TEST_F(CloudSaveTest, TheFreeKeyOfANewDayIsProgressAndNotAConflict) {
     Play(phone);
-    Purse().SpendCurrency(InventoryKey::BossKey, Purse().GetBalance(InventoryKey::BossKey));
+    {
+        const Persistence::SaveUnit challenge;
+        Purse().SpendCurrency(InventoryKey::BossKey, Purse().GetBalance(InventoryKey::BossKey), challenge);
+    }
     Quit();
     const std::string before = Document();
 

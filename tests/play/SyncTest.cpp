@@ -99,9 +99,11 @@ TEST_F(SyncTest, ADeviceKilledBetweenASaveAndItsUploadIsNeverInConflictWithItsel
     for (int kill = 0; kill < 20; ++kill) {
         const auto saves = [&] { return profile.Read(kRun) + profile.Read(kPurse); };
         const std::string before = saves();
-        // Whether the last one was killed before or after its hire, this one spends coins.
+        // Whether the last one was killed before or after its hire, this one spends coins. An evolution that the last
+        // one paid for is taken first, since its choice stands in the way of the card.
         Process game = Elsewhere(profile, cloud.Path().string(),
-                                 "until Tab.Battle\ntap Card0.Add\nuntil Card0.Hire0 1\ntap Card0.Hire0\n"
+                                 "until Tab.Battle\nuntil Evo.Option1 0.3\ntap Evo.Option1\n"
+                                 "tap Card0.Add\nuntil Card0.Hire0 1\ntap Card0.Hire0\n"
                                  "until Card0.Attack 5\ntap Card0.Attack\nwait 3600\n");
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (saves() == before && std::chrono::steady_clock::now() < end)

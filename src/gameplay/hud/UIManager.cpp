@@ -180,7 +180,9 @@ void UIManager::ShowChiPanel(SceneObject& newParent) { Lend(*rootChi, newParent)
 void UIManager::ShowOffers(SceneObject& newParent) { Lend(*rootOffers, newParent); }
 
 void UIManager::UpgradeLevelChi() {
-    if (!CurrencyManager::Instance().SpendCurrency(CoinKey(), Core::TruncateToInt(gameManager->GetChiCost()))) return;
+    const Persistence::SaveUnit purchase;
+    if (!CurrencyManager::Instance().SpendCurrency(CoinKey(), Core::TruncateToInt(gameManager->GetChiCost()), purchase))
+        return;
     gameManager->SetChiLevel(gameManager->GetChiLevel() + 1);
     UpdateChiButtonLevelUpDisplay();
     gameManager->SaveCurrentBuddies();

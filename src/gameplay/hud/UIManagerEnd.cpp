@@ -49,8 +49,11 @@ void UIManager::WinStage() {
 
     // Every stage is begun with one full pouch, however rich or poor the last one left the player.
     const int capacity = PouchCapacity();
-    CurrencyManager::Instance().SpendCurrency(CoinKey(), Balance());
-    CurrencyManager::Instance().AddCurrency(CoinKey(), capacity);
+    {
+        const Persistence::SaveUnit refill;
+        CurrencyManager::Instance().SpendCurrency(CoinKey(), Balance(), refill);
+        CurrencyManager::Instance().AddCurrency(CoinKey(), capacity);
+    }
     coinPochText->SetText(UI::AmountText(capacity));
     winNoteText->SetText(WinNote(Core::SaturatingAdd(gathered, -capacity)));
 

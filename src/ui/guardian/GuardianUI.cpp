@@ -75,7 +75,8 @@ void GuardianUI::ShowSetup(bool shown) {
 }
 
 void GuardianUI::StartBoss() {
-    if (!CurrencyManager::Instance().SpendCurrency(InventoryKey::BossKey, kKeyCost))
+    const Persistence::SaveUnit challenge;
+    if (!CurrencyManager::Instance().SpendCurrency(InventoryKey::BossKey, kKeyCost, challenge))
         return Log::Error("Not enough boss keys to start the game.");
     setupPanel->SetActive(false);
     UIManager::Instance().StartPlay(true);
