@@ -18,7 +18,7 @@ namespace Brindlecove::Persistence {
 /// that fails is tried again every few seconds, until the disk has room or the folder can be written again.
 class SaveLoadSystem : public Core::PersistentSingleton<SaveLoadSystem>, public IPersistence {
 public:
-    static constexpr float kRetrySeconds = 2;
+    static constexpr float kRetrySeconds = Platform::Files::kRetrySeconds;
 
     void OnCreated() override;
     void OnFrame() override;

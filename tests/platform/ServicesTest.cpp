@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,7 +35,7 @@ protected:
     /// Runs frames until the preferences file reads so, for a few seconds at most.
     bool FramesUntilPreferencesRead(const std::string& text) {
         for (int frame = 0; frame < 5000; ++frame) {
-            services->Update(0);
+            services->Update(1.f / 60);
             // A write into a pipe renames the pipe into the file's place, until the next write.
             const std::filesystem::path file = data / "preferences.json";
             if (std::filesystem::is_regular_file(file) && data.Read("preferences.json") == text) return true;
@@ -93,32 +94,51 @@ TEST_F(ServicesTest, PreferencesAreSavedBesideTheFramesAndOutliveARestart) {
 
 TEST_F(ServicesTest, NoFrameWaitsForThePreferencesToReachTheDisk) {
     Preferences& preferences = Restart().preferences;
-    // Opening a pipe to write waits until someone reads it, as a slow disk would, but for as long as the test likes.
-    const std::filesystem::path pipe = data / "preferences.json.tmp";
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const SlowFirstOpen slow(data.Path(), std::chrono::seconds(2));
     preferences.SetInt("Phase", 16);
     services->Update(0);
     preferences.SetInt("Phase", 1);
     auto frames = std::async(std::launch::async, [&] {
         for (int frame = 0; frame < 3; ++frame) services->Update(0);
     });
-    EXPECT_EQ(frames.wait_for(std::chrono::seconds(5)), std::future_status::ready) << "A frame waited for the disk";
-
-    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
-    ASSERT_GE(reader, 0);
-    std::string written;
-    for (int tries = 0; tries < 5000 && written.empty(); ++tries) {
-        std::array<char, 64> buffer{};
-        if (const ssize_t got = read(reader, buffer.data(), buffer.size()); got > 0)
-            written.assign(buffer.data(), static_cast<std::size_t>(got));
-        else
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    EXPECT_EQ(frames.wait_for(std::chrono::seconds(1)), std::future_status::ready) << "A frame waited for the disk";
     frames.wait();
-    close(reader);
-    EXPECT_EQ(written, R"({"Phase":16})");
+    for (int tries = 0; tries < 1000 && !slow.Held(); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(slow.Held());
+    EXPECT_FALSE(std::filesystem::exists(data / "preferences.json"));
+
     EXPECT_TRUE(FramesUntilPreferencesRead(R"({"Phase":1})"));
     EXPECT_FALSE(preferences.IsFailing());
+}
+
+TEST_F(ServicesTest, AFailedPreferencesWriteIsTriedAgainAtTheSavesPace) {
+    Preferences& preferences = Restart().preferences;
+    const int creations = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    // Deletions keep the creations apart, which would otherwise be told as one.
+    inotify_add_watch(creations, data.Path().c_str(), IN_CREATE | IN_DELETE);
+    {
+        const FullDisk full;
+        preferences.SetInt("Phase", 16);
+        for (int frame = 0; frame < 10 * 60; ++frame) {
+            services->Update(1.f / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_TRUE(preferences.IsFailing());
+    }
+    int attempts = 0;
+    alignas(inotify_event) std::array<char, 1 << 16> events{};
+    for (ssize_t length; (length = read(creations, events.data(), events.size())) > 0;) {
+        for (const char* at = events.data(); at < events.data() + length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            attempts += (event->mask & IN_CREATE) && std::string_view(event->name) == "preferences.json.tmp";
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    close(creations);
+    // Each takes a frame or two to be found failed, so ten seconds give five at most.
+    EXPECT_THAT(attempts, AllOf(testing::Ge(4), testing::Le(5)));
+    EXPECT_TRUE(FramesUntilPreferencesRead(R"({"Phase":16})"));
 }
 
 TEST_F(ServicesTest, PreferencesOfAnotherKindOrOutOfRangeReadAsTheFallback) {
