@@ -25,6 +25,23 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::ThrowsMessage;
 
+/// Sets a variable of the environment for as long as it lives, and then puts back what it was.
+class EnvironmentVariable {
+public:
+    explicit EnvironmentVariable(const char* name) : name(name) {
+        if (const char* value = std::getenv(name)) before = value;
+    }
+    EnvironmentVariable(const EnvironmentVariable&) = delete;
+    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+    ~EnvironmentVariable() { before ? setenv(name, before->c_str(), 1) : unsetenv(name); }
+
+    void Set(const std::string& value) const { setenv(name, value.c_str(), 1); }
+
+private:
+    const char* name;
+    std::optional<std::string> before;
+};
+
 class ServicesTest : public testing::Test {
 protected:
     Services& Restart() {
@@ -65,9 +82,33 @@ TEST_F(ServicesTest, RefusesWhatItCannotUseInOneLine) {
     for (const auto& [options, words] : cases) {
         EXPECT_THAT([&options = options] { Services refused(options); },
                     ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(words), Not(HasSubstr("hunter2")))));
+        // A folder made only to be refused would be mistaken for a player's.
+        EXPECT_FALSE(std::filesystem::exists(free)) << words;
     }
     EXPECT_EQ(&Services::Get(), &*services);
     EXPECT_EQ(data.Read("brindlecove.log"), "info: first\n");
+}
+
+TEST_F(ServicesTest, TheDefaultDataFolderIsNeverTakenRelativeToTheWorkingFolder) {
+    const ScratchFolder elsewhere;
+    const EnvironmentVariable home("HOME"), dataHome("XDG_DATA_HOME");
+    const std::filesystem::path working = std::filesystem::current_path();
+    std::filesystem::current_path(elsewhere.Path());
+    const std::tuple<const char*, std::string, std::string> cases[] = {
+        {"an absolute XDG_DATA_HOME", (data / "xdg").string(), "xdg/brindlecove"},
+        {"a relative XDG_DATA_HOME", "xdg", "home/.local/share/brindlecove"},
+        {"an empty XDG_DATA_HOME", "", "home/.local/share/brindlecove"},
+    };
+    for (const auto& [what, value, expected] : cases) {
+        home.Set((data / "home").string());
+        dataHome.Set(value);
+        EXPECT_EQ(DataFolder({}).Path(), data / expected) << what;
+    }
+    home.Set("home");
+    dataHome.Set("xdg");
+    EXPECT_THAT([] { DataFolder{{}}; }, ThrowsMessage<std::runtime_error>(HasSubstr("--data-dir")));
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere.Path()));
+    std::filesystem::current_path(working);
 }
 
 TEST_F(ServicesTest, AFailedWriteLeavesTheOldFileWholeAndNothingElse) {
