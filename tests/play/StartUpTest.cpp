@@ -57,6 +57,8 @@ TEST_F(StartUpTest, FilesThatAreNotFilesNeitherHoldUpTheStartNorStopTheSaves) {
 
 /// What may stand where the game keeps a file or a folder, and can never be one of the game's.
 enum class Oddity { Pipe, Folder, File, Loop, LinkToDevice, LinkToNowhere, Huge };
+constexpr const char* kOddities[] = {
+    "a pipe", "a folder", "a file", "a loop of links", "a link to a device", "a link to nowhere", "a huge file"};
 
 void Make(const std::filesystem::path& at, Oddity oddity) {
     namespace fs = std::filesystem;
@@ -107,15 +109,16 @@ TEST_F(StartUpTest, WhatCannotBeAFileOrAFolderOfTheGamesIsMovedAsideAndSavingGoe
         {"Saves/HeroData", File},
         {"Saves/HeroData", Loop},
         {"Saves/HeroData", LinkToNowhere},
+        {"Saves/HeroData/HeroDataSave.json", Loop},
         {"Saves/HeroData/HeroDataSave.json", Huge},
     };
     for (const auto& [place, oddity] : cases) {
-        SCOPED_TRACE(fmt::format("{} as oddity {}", place, static_cast<int>(oddity)));
+        SCOPED_TRACE(fmt::format("{} as {}", place, kOddities[static_cast<int>(oddity)]));
         const Profile fresh;
         Make(fresh / place, oddity);
 
         Process game({Program("brindlecove-drive"), "--data-dir", fresh.Path()}, "until Tutorial.Tap\nquit\n");
-        // A start takes a tenth of a second, and far less than this under the sanitizers.
+        // A start takes a tenth of a second, and half a second under the sanitizers.
         if (!Eventually([&] { return std::ranges::count(game.Output(), '\n') == 2; }, 10s)) {
             game.End(SIGKILL);
             ADD_FAILURE() << "The game froze";
