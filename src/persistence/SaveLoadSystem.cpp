@@ -24,11 +24,12 @@ bool IsMidFight(const Data::ISaveable& data) {
     return guardian && guardian->damageProgress > 0;
 }
 
-/// Something that is there, such as a pipe or a folder, but can never hold a save.
-bool IsNotAFile(const fs::path& path) {
-    std::error_code error;
-    const fs::file_type type = fs::status(path, error).type();
-    return !error && type != fs::file_type::regular && type != fs::file_type::not_found;
+/// Moves aside what stands in the place of a save or its folder and could never be one, so that saving can go on.
+void MakeWay(const fs::path& path, Files::Kind kind) {
+    const auto obstacle = Files::MakeWay(path, kind);
+    // One that cannot be moved stops the save that needs its place, which says so.
+    if (obstacle && !obstacle->aside.Failed())
+        Log::Warning("{} was {}, which cannot hold a save, and is moved aside", path.string(), obstacle->what);
 }
 
 std::string TypeOf(const fs::path& path) { return path.parent_path().filename().string(); }
@@ -57,7 +58,8 @@ void SaveLoadSystem::OnFrame() {
 fs::path SaveLoadSystem::UnitPath() { return Services::Get().dataFolder.Path() / "saves-in-progress.json"; }
 
 fs::path SaveLoadSystem::PathOf(std::string_view typeName, const std::string& id) {
-    const fs::path folder = Services::Get().dataFolder.Path() / "Saves" / typeName;
+    const fs::path saves = Services::Get().dataFolder.Path() / "Saves", folder = saves / typeName;
+    for (const fs::path& each : {saves, folder}) MakeWay(each, Files::Kind::Folder);
     std::error_code ignored;  // It shows again, with the file's name, when the file is used.
     fs::create_directories(folder, ignored);
     return folder / (id + ".json");
@@ -167,12 +169,9 @@ bool SaveLoadSystem::TryRead(Data::ISaveable& record, const std::string& id) {
     if (waiting != pending.end() && !unreadable.contains(path)) return Populate(record, id, path, waiting->second);
     const bool wasWaiting = waiting != pending.end();
 
+    MakeWay(path, Files::Kind::File);
     FileResult file = Files::Read(path);
     for (int attempt = 1; attempt < kReadAttempts && file.Failed(); ++attempt) file = Files::Read(path);
-    if (file.Failed() && IsNotAFile(path) && !Files::SetAside(path).Failed()) {
-        Log::Warning("{} is not a file, and is moved aside; a new save begins", path.string());
-        file = {FileResult::Status::Missing};
-    }
     if (file.Failed()) {
         unreadable.insert(path);
         Log::Warning("Could not read a save; it is left as it is, and this progress is not saved: {}", file.error);

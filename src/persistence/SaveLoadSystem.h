@@ -23,7 +23,7 @@ namespace Brindlecove::Persistence {
 /// file has been cut short in the middle, and finishes the writing before any record is read.
 class SaveLoadSystem : public Core::PersistentSingleton<SaveLoadSystem>, public IPersistence {
 public:
-    static constexpr float kRetrySeconds = 2;
+    static constexpr float kRetrySeconds = Platform::Files::kRetrySeconds;
 
     void OnCreated() override;
     void OnFrame() override;

@@ -85,12 +85,15 @@ TEST_F(SaveLoadSystemTest, ADamagedSaveIsKeptAsideWithOneWarning) {
 }
 
 TEST_F(SaveLoadSystemTest, ASaveThatCannotBeReadIsNotWrittenOver) {
-    // A link to itself is unreadable even to root.
-    std::filesystem::create_symlink("Mine.json", SaveLoadSystem::GetPath<GuardianPlayerData>("Mine"));
-    EXPECT_FALSE(store.TryLoad<GuardianPlayerData>("Mine"));
-    SaveDamage(7);
-    EXPECT_TRUE(std::filesystem::is_symlink(data / kFile));
-    EXPECT_EQ(log.warnings.size(), 1u);
+    SaveDamage(5);
+    std::filesystem::permissions(data / kFile, std::filesystem::perms::none);
+    {
+        const HeldToPermissions held;
+        EXPECT_FALSE(store.TryLoad<GuardianPlayerData>("Mine"));
+        SaveDamage(7);
+    }
+    EXPECT_EQ(data.Read(kFile), R"({"_id":"Mine","beatenCount":0,"damageProgress":5})");
+    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("Permission denied")));
 }
 
 TEST_F(SaveLoadSystemTest, WhatAUnitSavesIsWrittenWhenTheOutermostUnitEndsAndLeavesNothingBehind) {

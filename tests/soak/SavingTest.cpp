@@ -256,18 +256,19 @@ TEST_F(SavingTest, WhileSavesFailANoticeSaysSoInTheLobbyAndInARun) {
 }
 
 TEST_F(SavingTest, ASaveThatCannotBeReadIsToldOfAndNeverWrittenOver) {
-    const fs::path purse = profile / "Saves/CurrencyData/CurrencyDataSave.json", aside = profile / "purse";
-    fs::rename(purse, aside);
-    // A link to itself cannot be read, even by root.
-    fs::create_symlink(purse.filename(), purse);
-    Launch();
-    EXPECT_TRUE(Shows(UI::SaveNotice::kText));
-    Tap("Tab.Shop");
-    Quit();
-    EXPECT_TRUE(fs::is_symlink(purse));
+    const fs::path purse = profile / "Saves/CurrencyData/CurrencyDataSave.json";
+    const std::string before = profile.Read(purse);
+    fs::permissions(purse, fs::perms::none);
+    {
+        const HeldToPermissions held;
+        Launch();
+        EXPECT_TRUE(Shows(UI::SaveNotice::kText));
+        Tap("Tab.Shop");
+        Quit();
+    }
+    EXPECT_EQ(profile.Read(purse), before);
 
-    fs::remove(purse);
-    fs::rename(aside, purse);
+    fs::permissions(purse, fs::perms::owner_read | fs::perms::owner_write);
     Launch();
     EXPECT_FALSE(Shows(UI::SaveNotice::kText));
     EXPECT_GT(profile.Balance(InventoryKey::Gems), 1'000'000);
