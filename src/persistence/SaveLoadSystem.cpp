@@ -30,7 +30,11 @@ bool IsNotAFile(const fs::path& path) {
     return !error && type != fs::file_type::regular && type != fs::file_type::not_found;
 }
 
-std::string TypeOf(const fs::path& path) { return path.parent_path().filename().string(); }
+/// A record's type, or the name of another file.
+std::string TypeOf(const fs::path& path) {
+    const fs::path folder = path.parent_path();
+    return (folder.parent_path().filename() == "Saves" ? folder.filename() : path.filename()).string();
+}
 
 }  // namespace
 
@@ -57,6 +61,10 @@ void SaveLoadSystem::Save(const Data::ISaveable& data) {
     const Files files = IsMidFight(data) ? Files(false) : Services::Get().files;
     Write(PathOf(data.TypeName(), data.Id()), serializer.Serialize(&data), files);
     if (CloudSaveSystem& cloud = CloudSaveSystem::Instance(); cloud.Initialized()) cloud.QueueSaveData(data, false);
+}
+
+void SaveLoadSystem::SaveText(const fs::path& path, std::string text) {
+    Write(path, std::move(text), Services::Get().files);
 }
 
 void SaveLoadSystem::Write(const fs::path& path, std::string text, const Files& files) {
@@ -136,7 +144,8 @@ bool SaveLoadSystem::Populate(Data::ISaveable& record, const std::string& id, co
                      path.string());
     }
     record.SetId(id);
-    CloudSaveSystem::Instance().RememberLoaded(record);
+    // What was mended is no longer what was played, so the sync does not count it as progress.
+    if (!record.WasDamaged()) CloudSaveSystem::Instance().RememberLoaded(record);
     return true;
 }
 
