@@ -322,6 +322,20 @@ TEST_F(SyncTest, ASaveThatStartsAnewTakesItsProgressBackAndNeverGoesUpInItsPlace
         Quit();
         EXPECT_EQ(BalanceIn(CloudRecords()["CurrencyData"], InventoryKey::Gems), 4321) << name;
     }
+
+    // Without a network the purse is taken back before anybody plays on it, so the next start has nothing to undo.
+    profile.Write(kPurse, R"({"Currencies":[{"Key":0,"Quan)");
+    ExpectOfflineErrors();
+    options.platform.offline = true;
+    Launch();
+    EXPECT_EQ(Balance(InventoryKey::Gems), 4321) << "offline";
+    Quit();
+    options.platform.offline = false;
+    Launch();
+    EXPECT_EQ(Status(), SyncStatus::Synced);
+    Quit();
+    EXPECT_EQ(BalanceIn(CloudRecords()["CurrencyData"], InventoryKey::Gems), 4321) << "after a start offline";
+
     Use(tablet);
     Launch();
     EXPECT_EQ(Balance(InventoryKey::Gems), 4321) << "a second device";
