@@ -365,7 +365,7 @@ void CloudSaveSystem::PickSaveData(bool local) {
     queueSaving.clear();
     if (local) {
         // The document that the player saw is the one to replace, and no other.
-        if (!base) base = Base{.player = playerId};
+        if (!AgreedBase()) base = Base{.player = playerId};
         base->document = seenDocument;
         for (const SyncData& domain : allSaveables) {
             if (const Data::ISaveable* record = LocalDataOrWarn(domain)) QueueSaveData(*record, true);

@@ -72,7 +72,8 @@ void CloudSaveSystem::Upload() {
     sent.push_back(records);
     if (sent.size() > kUnansweredUploads) sent.erase(sent.begin());
     WriteSent();
-    const std::string expected = base ? base->document : seenDocument;
+    const Base* agreed = AgreedBase();
+    const std::string expected = agreed ? agreed->document : seenDocument;
     services.cloud.Replace(
         playerId, {records.begin(), records.end()},
         [expected](const Platform::CloudDocument& now) { return now.Fingerprint() == expected; },

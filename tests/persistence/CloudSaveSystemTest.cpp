@@ -291,6 +291,18 @@ TEST_F(CloudSaveTest, TheRecordOfASyncIsSavedAsSurelyAsTheProfile) {
     EXPECT_EQ(CloudGems(), 4);
 }
 
+TEST_F(CloudSaveTest, AnotherAccountOnTheSameDeviceFillsItsOwnCloudCopy) {
+    Play(phone);
+    SetGems(5);
+    Quit();
+    options.account = "bajie";
+    EXPECT_EQ(Play(phone), SyncStatus::Synced);
+    launch->RunSeconds(11);
+    EXPECT_EQ(Cloud().GetSyncStatus(), SyncStatus::Synced);
+    Quit();
+    EXPECT_THAT(remote.Read("bajie.json"), HasSubstr(R"({"Key":0,"Quantity":5})"));
+}
+
 TEST_F(CloudSaveTest, OneCopyOfEachDamagedDocumentIsKeptHoweverOftenItIsRead) {
     const std::string large = R"({"HeroData":")" + std::string(Platform::Files::kMaxSize, '7') + R"("})";
     const auto kept = [&] { return std::distance(std::filesystem::directory_iterator(phone / "Saves/Cloud"), {}); };
