@@ -184,14 +184,15 @@ bool CloudSaveSystem::ReadCloudCopies(const CloudDocument& document) {
 void CloudSaveSystem::KeepAside(const std::string& text) const {
     const Services& services = Services::Get();
     const std::filesystem::path path = services.dataFolder.Path() / "Saves" / "Cloud" / (playerId + ".json");
-    // One copy of each damaged document, however often it is read.
+    // One copy of each damaged document, however often it is read. Of one too large to read, its beginning.
+    const std::string_view beginning = std::string_view(text).substr(0, Platform::Files::kMaxSize);
     std::error_code missing;
     for (const auto& kept : std::filesystem::directory_iterator(path.parent_path(), missing)) {
         if (kept.path().filename().string().starts_with(path.filename().string() + ".corrupt") &&
-            Platform::Files::Read(kept.path()).text == text)
+            Platform::Files::Read(kept.path()).text == beginning)
             return;
     }
-    if (const auto written = services.files.KeepCopy(path, text); written.Failed())
+    if (const auto written = services.files.KeepCopy(path, beginning); written.Failed())
         Log::Warning("Could not keep the damaged cloud copy: {}", written.error);
 }
 

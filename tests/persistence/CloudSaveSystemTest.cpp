@@ -305,16 +305,19 @@ TEST_F(CloudSaveTest, AnotherAccountOnTheSameDeviceFillsItsOwnCloudCopy) {
 
 TEST_F(CloudSaveTest, OneCopyOfEachDamagedDocumentIsKeptHoweverOftenItIsRead) {
     const std::string large = R"({"HeroData":")" + std::string(Platform::Files::kMaxSize, '7') + R"("})";
-    const auto kept = [&] { return std::distance(std::filesystem::directory_iterator(phone / "Saves/Cloud"), {}); };
-    for (const std::string& text : {std::string("{ not json"), large}) {
-        remote.Write("wukong.json", text);
-        for (int start = 0; start < 3; ++start) {
-            EXPECT_EQ(Play(phone), SyncStatus::Conflict);
-            launch->RunSeconds(25);
+    for (const bool webDav : {false, true}) {
+        if (webDav) options.cloud = server.emplace(remote.Path()).Url();
+        for (const std::string& text : {std::string("{ not json"), large}) {
+            remote.Write("wukong.json", text);
+            for (int start = 0; start < 3; ++start) {
+                EXPECT_EQ(Play(phone), SyncStatus::Conflict);
+                launch->RunSeconds(25);
+            }
+            Quit();
         }
-        Quit();
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(phone / "Saves/Cloud"), {}), 2) << webDav;
+        std::filesystem::remove_all(phone / "Saves/Cloud");
     }
-    EXPECT_EQ(kept(), 2);
 }
 
 TEST_F(CloudSaveTest, AFailedUploadStaysQueuedAndThePlayerIsToldOfIt) {
