@@ -6,7 +6,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <stdexcept>
+#include <utility>
 
 namespace Brindlecove::Testing {
 
