@@ -341,7 +341,18 @@ TEST_F(SyncTest, ASaveThatStartsAnewTakesItsProgressBackAndNeverGoesUpInItsPlace
     EXPECT_EQ(Balance(InventoryKey::Gems), 4321) << "a second device";
 }
 
-TEST_F(SyncTest, ACloudRecordOfTheWrongKindIsDamageThatThisDeviceMends) {
+class SyncServersTest : public SyncTest, public testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        if (GetParam() == "Nginx") Serve(WebDavServer::Kind::Nginx);
+        if (GetParam() == "Apache") Serve(WebDavServer::Kind::Apache);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Clouds, SyncServersTest, testing::Values("Folder", "Nginx", "Apache"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(SyncServersTest, ACloudRecordOfTheWrongKindIsDamageThatThisDeviceMends) {
     profile.SetBalance(InventoryKey::Coins, 5'000'000);
     profile.SetBalance(InventoryKey::Gems, 500);
     Launch();
