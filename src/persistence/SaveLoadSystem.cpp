@@ -32,7 +32,11 @@ void MakeWay(const fs::path& path, Files::Kind kind) {
         Log::Warning("{} was {}, which cannot hold a save, and is moved aside", path.string(), obstacle->what);
 }
 
-std::string TypeOf(const fs::path& path) { return path.parent_path().filename().string(); }
+/// A record's type, or the name of another file.
+std::string TypeOf(const fs::path& path) {
+    const fs::path folder = path.parent_path();
+    return (folder.parent_path().filename() == "Saves" ? folder.filename() : path.filename()).string();
+}
 
 /// A name that a unit could have written: a file somewhere in "Saves", and nowhere else.
 bool IsSaveName(const fs::path& name) {
@@ -74,6 +78,10 @@ void SaveLoadSystem::Save(const Data::ISaveable& data) {
         Write(path, serializer.Serialize(&data), files);
     }
     if (CloudSaveSystem& cloud = CloudSaveSystem::Instance(); cloud.Initialized()) cloud.QueueSaveData(data, false);
+}
+
+void SaveLoadSystem::SaveText(const fs::path& path, std::string text) {
+    Write(path, std::move(text), Services::Get().files);
 }
 
 void SaveLoadSystem::Write(const fs::path& path, std::string text, const Files& files) {
@@ -201,7 +209,8 @@ bool SaveLoadSystem::Populate(Data::ISaveable& record, const std::string& id, co
                      path.string());
     }
     record.SetId(id);
-    CloudSaveSystem::Instance().RememberLoaded(record);
+    // What was mended is no longer what was played, so the sync does not count it as progress.
+    if (!record.WasDamaged()) CloudSaveSystem::Instance().RememberLoaded(record);
     return true;
 }
 

@@ -29,6 +29,8 @@ public:
     void OnFrame() override;
 
     void Save(const Data::ISaveable& data) override;
+    /// Writes a file of the data folder that is no record but must reach the disk as surely, such as the sync's notes.
+    void SaveText(const std::filesystem::path& path, std::string text);
 
     /// Whether some of the player's progress is not reaching the disk.
     bool IsFailing() const { return !pending.empty() || !unreadable.empty(); }
