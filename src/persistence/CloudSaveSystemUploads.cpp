@@ -77,7 +77,7 @@ void CloudSaveSystem::Upload() {
 void CloudSaveSystem::FinishUpload(const std::map<std::string, std::string, std::less<>>& sent,
                                    const Platform::CloudDocument& answer) {
     uploading.clear();
-    refused = answer.state == Platform::CloudDocument::State::Refused;
+    trouble = TroubleOf(answer);
     lastUploadFailed = answer.Failed();
     if (answer.stale) {
         Log::Warning("Another device has changed the cloud copy since this one last saw it; nothing was uploaded.");
