@@ -69,16 +69,18 @@ class CloudStoreTest : public CloudFixture, public testing::WithParamInterface<s
 protected:
     void SetUp() override {
         if (GetParam() == "Folder") return Connect(remote.Path().string());
-        const auto kind = GetParam() == "Apache"     ? WebDavServer::Kind::Apache
-                          : GetParam() == "Lighttpd" ? WebDavServer::Kind::Lighttpd
-                                                     : WebDavServer::Kind::Nginx;
+        const auto kind = GetParam() == "Apache"             ? WebDavServer::Kind::Apache
+                          : GetParam() == "Lighttpd"         ? WebDavServer::Kind::Lighttpd
+                          : GetParam() == "LighttpdUntagged" ? WebDavServer::Kind::LighttpdUntagged
+                                                             : WebDavServer::Kind::Nginx;
         Connect(server.emplace(remote.Path(), kind).Url());
     }
 
     std::optional<WebDavServer> server;
 };
 
-INSTANTIATE_TEST_SUITE_P(Backends, CloudStoreTest, testing::Values("Folder", "Nginx", "Apache", "Lighttpd"),
+INSTANTIATE_TEST_SUITE_P(Backends, CloudStoreTest,
+                         testing::Values("Folder", "Nginx", "Apache", "Lighttpd", "LighttpdUntagged"),
                          [](const auto& info) { return info.param; });
 
 TEST_P(CloudStoreTest, StartsEmptyMergesSavesAndCanBeDeleted) {
@@ -123,7 +125,8 @@ TEST_P(CloudStoreTest, ADamagedDocumentIsReadAsSuchAndOnlyReplacedWhereThatWasEx
 /// The stores that refuse a write over a document that is no longer the one expected; nginx writes whatever it is sent.
 class GuardedCloudStoreTest : public CloudStoreTest {};
 
-INSTANTIATE_TEST_SUITE_P(Backends, GuardedCloudStoreTest, testing::Values("Folder", "Apache", "Lighttpd"),
+INSTANTIATE_TEST_SUITE_P(Backends, GuardedCloudStoreTest,
+                         testing::Values("Folder", "Apache", "Lighttpd", "LighttpdUntagged"),
                          [](const auto& info) { return info.param; });
 
 TEST_P(GuardedCloudStoreTest, AWriteThatComesBetweenTheCheckAndTheUploadWins) {
@@ -136,6 +139,8 @@ TEST_P(GuardedCloudStoreTest, AWriteThatComesBetweenTheCheckAndTheUploadWins) {
     };
     for (const Case& race :
          {Case{false, true, 0}, Case{true, true, 0}, Case{true, false, 0}, Case{true, true, 1}, Case{true, false, 1}}) {
+        // Without tags, lighttpd ignores `If-None-Match: *`, and no other condition says that a file must be missing.
+        if (!race.existed && GetParam() == "LighttpdUntagged") continue;
         const std::string name = fmt::format("{} {} {}", race.existed, race.settled, race.writesAt);
         std::filesystem::remove(remote / "wukong.json");
         if (race.existed) {

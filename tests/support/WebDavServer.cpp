@@ -80,6 +80,7 @@ webdav.is-readonly = "disable"
 auth.backend = "plain"
 auth.backend.plain.userfile = "{home}/users"
 auth.require = ("" => ("method" => "basic", "realm" => "cloud", "require" => "valid-user"))
+{tags}
 )";
 
 /// The user that Apache serves as when the tests run as root.
@@ -172,10 +173,12 @@ std::vector<std::string> WebDavServer::Configure(const std::filesystem::path& ro
                         fmt::arg("user", user ? fmt::format("User {}\nGroup #{}", kApacheUser, user->pw_gid) : "")));
         return {kApache, "-X", "-f", home / "apache.conf"};
     }
-    if (kind == Kind::Lighttpd) {
+    if (kind == Kind::Lighttpd || kind == Kind::LighttpdUntagged) {
+        const char* noTags = "etag.use-inode = \"disable\"\netag.use-mtime = \"disable\"\netag.use-size = \"disable\"";
         home.Write("lighttpd.conf",
                    fmt::format(fmt::runtime(kLighttpdConfiguration), fmt::arg("home", home.Path().string()),
-                               fmt::arg("port", port), fmt::arg("root", root.string())));
+                               fmt::arg("port", port), fmt::arg("root", root.string()),
+                               fmt::arg("tags", kind == Kind::LighttpdUntagged ? noTags : "")));
         return {kLighttpd, "-D", "-f", home / "lighttpd.conf"};
     }
     home.Write("nginx.conf",

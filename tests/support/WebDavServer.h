@@ -27,10 +27,11 @@ private:
 
 /// A WebDAV server of the test's own that serves a folder behind a password, which `$NETRC` is made to hold. nginx
 /// writes whatever it is sent; Apache honours `If-Match` and `If-None-Match`, so it can refuse a write over a file
-/// that has changed; lighttpd honours them too, but names the state of a file only when asked for it apart.
+/// that has changed; lighttpd honours them too, but names the state of a file only when asked for it apart, and told
+/// to make no entity tags (`LighttpdUntagged`), it names that state by the time of the last change alone.
 class WebDavServer {
 public:
-    enum class Kind { Nginx, Apache, Lighttpd };
+    enum class Kind { Nginx, Apache, Lighttpd, LighttpdUntagged };
     static constexpr const char* kPassword = "peaches-of-immortality";
 
     /// With `tls`, nginx serves HTTPS with a certificate of its own that nobody has signed.
