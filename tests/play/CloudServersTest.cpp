@@ -1,6 +1,7 @@
 #include "persistence/CloudSaveSystem.h"
 #include "support/GameTest.h"
 #include "support/Process.h"
+#include "support/SyncedRecords.h"
 #include "support/WebDavServer.h"
 
 namespace Brindlecove::Testing {
@@ -13,18 +14,6 @@ using Persistence::SyncStatus;
 
 constexpr const char* kAccount = "travelling-sage";
 constexpr const char* kDocument = "travelling-sage.json";
-constexpr std::array kSynced{"BuddyData", "CurrencyData",      "HeroData",
-                             "ShopData",  "BuddyGameplayData", "GuardianPlayerData"};
-
-/// The six records as a device's saves hold them, in the cloud's form.
-json Records(const Profile& device) {
-    json records;
-    for (const char* record : kSynced) {
-        records[record] = device.Save(record);
-        records[record].erase("_id");
-    }
-    return records;
-}
 
 WebDavServer::Kind KindNamed(const std::string& name) {
     return name == "Apache"  ? WebDavServer::Kind::Apache
@@ -63,12 +52,12 @@ protected:
         json document = json::parse(cloud.Read(kDocument), nullptr, false);
         if (!document.is_object()) return nullptr;
         json records;
-        for (const char* record : kSynced) records[record] = document.value(record, json());
+        for (const char* record : kSyncedRecords) records[record] = document.value(record, json());
         return records;
     }
 
     bool CloudCatchesUp(const Profile& device) {
-        return driver->WaitFor([&] { return CloudRecords() == Records(device); }, 15);
+        return driver->WaitFor([&] { return CloudRecords() == SyncedRecords(device); }, 15);
     }
 
     static SyncStatus Status() { return CloudSaveSystem::Instance().GetSyncStatus(); }
@@ -121,27 +110,28 @@ TEST_P(CloudRaceTest, TwoDevicesUploadingAtOnceLoseNoUploadWhereTheServerHonours
         Quit();
         options.platform.dataDir = tablet.Path();
         Launch();
-        ASSERT_EQ(Records(tablet), Records(phone));
+        ASSERT_EQ(SyncedRecords(tablet), SyncedRecords(phone));
         Quit();
         options.platform.dataDir = phone.Path();
         Launch();
-        const json before = Records(phone);
+        const json before = SyncedRecords(phone);
 
         // Both have loaded the same copy; the tablet hires, and the phone a moment later.
         Process other = Elsewhere(tablet, kTabletPlays);
-        ASSERT_TRUE(Eventually([&] { return Records(tablet)["BuddyGameplayData"] != before["BuddyGameplayData"]; }))
-            << other.Errors();
+        ASSERT_TRUE(Eventually([&] {
+            return SyncedRecords(tablet)["BuddyGameplayData"] != before["BuddyGameplayData"];
+        })) << other.Errors();
         Tap("Card0.Add");
         Tap("Card0.Hire0");
         driver->Wait(30);
         ASSERT_EQ(other.Wait(), 0) << other.Errors();
         const json inCloud = CloudRecords();
-        ASSERT_NE(Records(phone), Records(tablet));
-        EXPECT_TRUE(inCloud == Records(phone) || inCloud == Records(tablet)) << "round " << round;
+        ASSERT_NE(SyncedRecords(phone), SyncedRecords(tablet));
+        EXPECT_TRUE(inCloud == SyncedRecords(phone) || inCloud == SyncedRecords(tablet)) << "round " << round;
         for (const auto& [device, label] :
              {std::pair{&phone, ShownStatus()}, std::pair{&tablet, SyncLabel(other.Output())}}) {
             asked += label == "Conflict";
-            lost += label == "Synced" && Records(*device) != inCloud;
+            lost += label == "Synced" && SyncedRecords(*device) != inCloud;
         }
         Quit();
     }
