@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -254,6 +255,7 @@ protected:
              !answered() && std::chrono::steady_clock::now() < end;)
             for (const auto& backend : backends) backend->Poll(std::chrono::milliseconds(1));
         std::vector<Answer> given;
+        given.reserve(answers.size());
         for (const auto& answer : answers) given.push_back(answer.value());
         return given;
     }
