@@ -77,6 +77,9 @@ private:
     std::vector<Entry> entries;
 };
 
+/// Draws what lies below it over the field, in its own order: the field leaves those drawables to it. A canvas is one.
+class Overlay : public Component {};
+
 /// Draws all below it as one thing, sorted among themselves: two figures then overlap whole and never limb by limb, and
 /// a figure can stand on a canvas. Its colour tints them all.
 class SortingGroup : public Drawable {
