@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -63,12 +64,16 @@ private:
         Key key;
         /// Only while its existence lasts.
         Drawable* drawable;
-        /// The drawable's, beside it, so that both are fetched at once.
+        /// The drawable's, beside it in the same 16 bytes, which never straddle a cache line: reading the object's
+        /// place costs no second cache miss for the entry.
         const SceneObject* object;
         Lifetime::Token existence;
         /// The same drawable when it is a sprite, as most are, which is then drawn without a virtual call.
         SpriteRenderer* sprite;
     };
+
+    static_assert(offsetof(Entry, drawable) % 16 == 0 && offsetof(Entry, object) == offsetof(Entry, drawable) + 8 &&
+                  sizeof(Entry) % 16 == 0);
 
     /// The drawable, unless it has gone or left this queue, which then lets go of it.
     Drawable* Held(const Entry& entry);

@@ -33,8 +33,8 @@ private:
 /// under the next generation.
 class Tween::Table : public System {
 public:
-    /// What each frame reads of a tween. Those of a crowd begun together lie side by side, so that its moves are read
-    /// from one stretch of memory.
+    /// What each frame reads of a tween, in 80 bytes. Those of a crowd begun together lie side by side in a page, so
+    /// that its moves are read from one stretch of memory, which the processor fetches ahead of the walk.
     struct Hot {
         Lifetime::Token life;
         double elapsed = 0;
@@ -57,6 +57,7 @@ public:
         /// Whether the walk can let it go: it is over, or a sequence plays it.
         bool IsDone() const { return inSequence || !IsPlaying(); }
     };
+    static_assert(sizeof(Hot) <= 80);
 
     /// The rest of a tween, which a plain glide never reads.
     struct Cold {
