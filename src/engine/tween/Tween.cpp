@@ -133,7 +133,9 @@ public:
 
     float Length(std::uint32_t slot) { return hot[slot].delay + hot[slot].duration * std::max(cold[slot].loops, 1); }
 
+    /// Only a tween that still plays, and that no other sequence has, becomes a step: the sequence then owns its slot.
     void Insert(std::uint32_t sequence, float at, std::uint32_t step) {
+        if (!hot[step].IsPlaying() || hot[step].inSequence) return;
         hot[step].inSequence = true;
         cold[sequence].steps.emplace_back(at, step);
         hot[sequence].duration = std::max(hot[sequence].duration, at + Length(step));
