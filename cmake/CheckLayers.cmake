@@ -2,7 +2,9 @@
 cmake_minimum_required(VERSION 3.25)
 include(${SETTINGS})
 get_filename_component(base ${ROOT} NAME)
-get_filename_component(UMBRELLA ${UMBRELLA} ABSOLUTE BASE_DIR ${ROOT})
+if(UMBRELLA)
+    get_filename_component(UMBRELLA ${UMBRELLA} ABSOLUTE BASE_DIR ${ROOT})
+endif()
 list(LENGTH LAYERS top)
 
 # The rank of a file below ROOT, or -1 for one outside it.

@@ -72,8 +72,8 @@ private:
         SpriteRenderer* sprite;
     };
 
-    static_assert(offsetof(Entry, drawable) % 16 == 0 && offsetof(Entry, object) == offsetof(Entry, drawable) + 8 &&
-                  sizeof(Entry) % 16 == 0);
+    static_assert(offsetof(Entry, drawable) % 16 == 0 &&
+                  offsetof(Entry, object) == offsetof(Entry, drawable) + sizeof(Drawable*) && sizeof(Entry) % 16 == 0);
 
     /// The drawable, unless it has gone or left this queue, which then lets go of it.
     Drawable* Held(const Entry& entry);
@@ -82,7 +82,8 @@ private:
     std::vector<Entry> entries;
 };
 
-/// Draws what lies below it over the field, in its own order: the field leaves those drawables to it. A canvas is one.
+/// What lies below it is drawn over the field, in hierarchy order, by whoever keeps it: the field leaves those
+/// drawables alone. A canvas is one.
 class Overlay : public Component {};
 
 /// Draws all below it as one thing, sorted among themselves: two figures then overlap whole and never limb by limb, and
