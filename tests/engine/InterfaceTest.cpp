@@ -116,7 +116,7 @@ TEST_F(InterfaceTest, AButtonThatMovesUnderAStillFingerIsTappedUnlessAnotherTake
     Button& growing = AddButton(sheet, "growing");
     Button& other = AddButton(sheet, "other");
     SceneObject& cover = Sheet(sheet, "Cover", 1);
-    Shade(cover);
+    cover.AddChild("Shade", Place::Fill()).Add<Image>("ui/white").blocksTouch = true;
     const struct {
         Vec2 growingTo, otherTo;
         bool covered;
