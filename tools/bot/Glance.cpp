@@ -1,6 +1,7 @@
 #include "bot/Glance.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace Brindlecove::Tools {
 
@@ -28,8 +29,14 @@ std::optional<float> Glance::Number(std::string_view label) const {
     for (const auto& seen : Labels()) {
         const std::size_t digit = seen.text.find_first_of("0123456789");
         if (seen.name != label || digit == std::string::npos) continue;
+        // Amounts are grouped by threes with spaces, as in "1 034".
+        std::string figures;
+        for (std::size_t at = digit; at < seen.text.size(); ++at) {
+            const bool grouping = seen.text[at] == ' ' && at + 1 < seen.text.size() && std::isdigit(seen.text[at + 1]);
+            if (!grouping) figures += seen.text[at];
+        }
         char* unit = nullptr;
-        const float figure = std::strtof(&seen.text[digit], &unit);
+        const float figure = std::strtof(figures.c_str(), &unit);
         number = figure * (*unit == 'K' ? 1e3f : *unit == 'M' ? 1e6f : 1);
     }
     return number;
