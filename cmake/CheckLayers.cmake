@@ -1,8 +1,9 @@
-# Fails when a file in src/ includes a header from a layer above its own. The layers are the tables of ARCHITECTURE.md
-# whose first column names folders of src/: each row is a layer, highest first, and the folders that share a row are
-# one layer. A file belongs to the deepest folder that a table names, and so does the header it includes; a folder in
-# one table may include any layer of a table that names a folder below it, such as `engine/render` including
-# `engine/scene`, but nothing above.
+# Fails when a file includes a header from a layer above its own. The layers are the tables of ARCHITECTURE.md whose
+# first column names folders or files of src/: each row is a layer, highest first, and what shares a row is one layer.
+# A file belongs to the deepest folder (or to the very file) that a table names, and so does the header that it
+# includes. Where a later table names both, as the engine's own table names its folders, that table judges; otherwise
+# the one before it does. The engine's tests count as the engine's umbrella header, so they may use all of the engine
+# and nothing of the game.
 #
 #     cmake -DSOURCE_DIR=<checkout> -DSTAMP=<file to touch> -P CheckLayers.cmake
 
@@ -18,46 +19,49 @@ foreach(line IN LISTS lines)
         continue()
     endif()
     string(REGEX REPLACE "^\\| ([^|]*)\\|.*" "\\1" first "${line}")
-    string(REGEX MATCHALL "`[a-z/]+`" names "${first}")
+    string(REGEX MATCHALL "`[A-Za-z/.]+`" names "${first}")
     math(EXPR rank "${rank} + 1")
     foreach(name IN LISTS names)
         string(REPLACE "`" "" name "${name}")
-        if(NOT IS_DIRECTORY ${SOURCE_DIR}/src/${name})
-            continue()
+        if(EXISTS ${SOURCE_DIR}/src/${name})
+            # Rows are read highest first, so a smaller number lies higher.
+            set(rank_${table}_${name} ${rank})
         endif()
-        # Rows are read highest first, so a smaller number lies higher.
-        set(table_of_${name} ${table})
-        set(rank_of_${name} ${rank})
     endforeach()
 endforeach()
 set(last_table ${table})
 
-# The deepest folder of the table that `path` lies in; "" when none.
-function(folder_of path table result)
-    get_filename_component(folder ${path} DIRECTORY)
-    while(folder)
-        if(DEFINED table_of_${folder} AND table_of_${folder} EQUAL table)
-            set(${result} ${folder} PARENT_SCOPE)
+# The file itself or its deepest folder, where the table names one; "" otherwise.
+function(layer_of path table result)
+    set(place ${path})
+    while(place)
+        if(DEFINED rank_${table}_${place})
+            set(${result} ${place} PARENT_SCOPE)
             return()
         endif()
-        get_filename_component(folder ${folder} DIRECTORY)
+        get_filename_component(place ${place} DIRECTORY)
     endwhile()
     set(${result} "" PARENT_SCOPE)
 endfunction()
 
-file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}/src ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp)
+file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp
+     ${SOURCE_DIR}/tests/engine/*.cpp)
 set(climbs "")
 foreach(source IN LISTS sources)
-    file(STRINGS ${SOURCE_DIR}/src/${source} includes REGEX "^#include \"")
+    if(source MATCHES "^tests/engine/")
+        set(place engine/Engine.h)
+    else()
+        string(REGEX REPLACE "^src/" "" place ${source})
+    endif()
+    file(STRINGS ${SOURCE_DIR}/${source} includes REGEX "^#include \"")
     foreach(include IN LISTS includes)
         string(REGEX REPLACE "^#include \"([^\"]*)\".*" "\\1" header "${include}")
-        # The last table that holds both files judges them, so a table of the engine's folders follows the main one.
         foreach(table RANGE ${last_table} 0 -1)
-            folder_of(${source} ${table} from)
-            folder_of(${header} ${table} to)
+            layer_of(${place} ${table} from)
+            layer_of(${header} ${table} to)
             if(from AND to)
-                if(rank_of_${to} LESS rank_of_${from})
-                    list(APPEND climbs "src/${source} includes ${header}, which lies above `${from}`")
+                if(rank_${table}_${to} LESS rank_${table}_${from})
+                    list(APPEND climbs "${source} includes ${header}, which lies above `${from}`")
                 endif()
                 break()
             endif()
