@@ -19,6 +19,23 @@ std::int64_t ToUnixSeconds(Platform::LocalTime time) {
     return floor<std::chrono::seconds>(Calendar::ToUtc(time)).time_since_epoch().count();
 }
 
+std::int64_t WithinReach(std::int64_t stored, std::int64_t latest, std::string_view standInKey) {
+    Platform::Preferences& preferences = Platform::Services::Get().preferences;
+    if (stored <= latest) {
+        if (preferences.HasKey(standInKey)) {
+            preferences.DeleteKey(standInKey);
+            preferences.Save();
+        }
+        return stored;
+    }
+    // A stand-in beyond `latest` was taken before the clock went back further.
+    const auto standIn = ParseUnixSeconds(preferences.GetString(standInKey));
+    if (standIn && *standIn <= latest) return *standIn;
+    preferences.SetString(standInKey, std::to_string(latest));
+    preferences.Save();
+    return latest;
+}
+
 std::optional<std::int64_t> ParseUnixSeconds(std::string_view text) {
     std::int64_t seconds = 0;
     const char* last = text.data() + text.size();

@@ -17,10 +17,12 @@ void RepairBuddy(DataBuddyGameplay& buddy) {
     buddy.levelHp = std::clamp(buddy.levelHp, 1, kMaxHpLevel);
 
     const BonusEvoSO& evolutions = Config::Get().bonusEvo;
-    std::erase_if(buddy.evoChoice, [&](const EvoChoice& choice) {
+    const auto isUnknown = [&](const EvoChoice& choice) {
         return !evolutions.FindBoost(choice) && !evolutions.FindAbility(choice);
-    });
+    };
+    std::erase_if(buddy.evoChoice, isUnknown);
     Shorten(buddy.evoChoice, evolutions.abilitiesEvo.size());
+    if (buddy.evoOffer.size() != 2 || std::ranges::any_of(buddy.evoOffer, isUnknown)) buddy.evoOffer.clear();
 }
 
 }  // namespace

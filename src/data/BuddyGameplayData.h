@@ -29,11 +29,16 @@ struct DataBuddyGameplay {
     int levelAtk = 0;
     int levelHp = 0;
     std::vector<EvoChoice> evoChoice;
+    /// The boost and the ability on offer while an evolution waits to be chosen, so that a restart shows them again.
+    /// Empty when none waits.
+    std::vector<EvoChoice> evoOffer;
 
     DataBuddyGameplay Clone() const { return *this; }
 
     bool operator==(const DataBuddyGameplay&) const = default;
-    static auto Fields(auto& self) { return FIELDS(self.name, self.levelAtk, self.levelHp, self.evoChoice); }
+    static auto Fields(auto& self) {
+        return FIELDS(self.name, self.levelAtk, self.levelHp, self.evoChoice, self.evoOffer);
+    }
 };
 
 /// The player's progress in one stage.

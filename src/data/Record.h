@@ -8,6 +8,9 @@ namespace Brindlecove::Data {
 /// The highest level that a save may claim for anything. Play never gets near it.
 inline constexpr int kMaxStoredLevel = 999;
 
+/// Whether an object in the JSON text names one of its members twice. Whichever a reader kept, the other is lost.
+bool HasRepeatedKey(std::string_view text);
+
 /// What the save records share. A record `T` adds its `kTypeName`, the `Fields` that it stores, `SameState` for the
 /// comparison with the cloud, and `Repair`, which makes whatever was read safe to play with. It may add `Fit`, which
 /// brings what was read to the shape that the game now wants, such as one level for each buddy.

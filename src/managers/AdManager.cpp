@@ -21,7 +21,9 @@ void PauseMusic() { AudioManager::Instance().PauseBGM(); }
 void ResumeMusic() { AudioManager::Instance().ResumeBGM(); }
 
 bool HoldsToken() { return CurrencyManager::Instance().GetBalance(InventoryKey::AdsToken) > 0; }
-bool SpendToken() { return CurrencyManager::Instance().SpendCurrency(InventoryKey::AdsToken, 1); }
+bool SpendToken(const Persistence::SaveUnit& purchase) {
+    return CurrencyManager::Instance().SpendCurrency(InventoryKey::AdsToken, 1, purchase);
+}
 
 }  // namespace
 
@@ -40,7 +42,10 @@ void AdManager::ShowRewarded(RewardHandler onComplete) {
     if (!initialized) return RewardCallback(false);
 
     if (HoldsToken()) {
-        if (skipTokenPopupThisSession) return RewardCallback(SpendToken());
+        if (skipTokenPopupThisSession) {
+            const Persistence::SaveUnit purchase;
+            return RewardCallback(SpendToken(purchase));
+        }
         ShowPopup(tokenChoicePopup);
         return ResumeMusic();
     }
@@ -56,7 +61,10 @@ void AdManager::HandleTokenChoice(bool useAds, bool useForSession) {
     if (useForSession) skipTokenPopupThisSession = true;
     // A second answer to one question must not cost a second token.
     if (!pendingRewardCallback) return;
-    if (!useAds && SpendToken()) return AnswerPending(true);
+    if (!useAds) {
+        const Persistence::SaveUnit purchase;
+        if (SpendToken(purchase)) return AnswerPending(true);
+    }
     ContinuePending();
 }
 

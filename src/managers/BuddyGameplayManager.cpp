@@ -25,7 +25,8 @@ void BuddyGameplayManager::ApplyBuddyData(const std::string& buddyName, bool gua
                                           std::vector<EvoChoice> evoChoices, std::optional<int> slot) {
     auto& buddies = Data().BuddiesOf(guardian);
     const int index = slot.value_or(std::ranges::find(buddies, buddyName, &DataBuddyGameplay::name) - buddies.begin());
-    GrownTo(buddies, index) = {buddyName, atk, hp, std::move(evoChoices)};
+    DataBuddyGameplay& entry = GrownTo(buddies, index);
+    entry = KeepingOffer(entry, {buddyName, atk, hp, std::move(evoChoices)});
     Save();
 }
 
@@ -40,8 +41,17 @@ void BuddyGameplayManager::RemoveBuddyGameplayData(std::string buddyName, bool g
 }
 
 void BuddyGameplayManager::SaveBuddies(std::vector<DataBuddyGameplay> buddies, bool guardianMode) {
-    Data().BuddiesOf(guardianMode) = std::move(buddies);
+    auto& saved = Data().BuddiesOf(guardianMode);
+    for (std::size_t slot = 0; slot < std::min(saved.size(), buddies.size()); ++slot)
+        buddies[slot] = KeepingOffer(saved[slot], std::move(buddies[slot]));
+    saved = std::move(buddies);
     Save();
+}
+
+DataBuddyGameplay BuddyGameplayManager::KeepingOffer(const DataBuddyGameplay& before, DataBuddyGameplay after) {
+    if (after.evoOffer.empty() && after.name == before.name && after.evoChoice == before.evoChoice)
+        after.evoOffer = before.evoOffer;
+    return after;
 }
 
 Episode* BuddyGameplayManager::GetEpisode(int episodeIndex) {

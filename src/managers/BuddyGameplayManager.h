@@ -28,6 +28,8 @@ public:
     void CompleteEpisode(int episodeIndex);
 
 private:
+    /// An entry that goes on from `before`, with the evolution that was on offer there, until the buddy evolves.
+    static Data::DataBuddyGameplay KeepingOffer(const Data::DataBuddyGameplay& before, Data::DataBuddyGameplay after);
     Data::BuddyGameplayData CreateFirst(const std::string& profileId) const override;
 };
 

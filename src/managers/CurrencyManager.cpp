@@ -18,7 +18,7 @@ void CurrencyManager::AddCurrency(InventoryKey key, int amount) {
     SetBalance(key, Core::SaturatingAdd(GetBalance(key), amount));
 }
 
-bool CurrencyManager::SpendCurrency(InventoryKey key, int amount) {
+bool CurrencyManager::SpendCurrency(InventoryKey key, int amount, const Persistence::SaveUnit& /*purchase*/) {
     const double rest = static_cast<double>(GetBalance(key)) - amount;
     if (rest < 0) return false;
     SetBalance(key, Core::TruncateToInt(rest));
@@ -39,11 +39,11 @@ void CurrencyManager::CheckFreeKey() {
     using namespace std::chrono_literals;
     if (!LocalData()) return Logger::LogError("CurrencyManager is not initialized. Cannot check free key time.");
 
-    // No wait ends beyond the coming midnight. A time that does was stored with the clock far ahead, and counts as
-    // missing, or the key would never come again.
-    const auto due = Platform::Calendar::Parse(Data().freeKeyTime);
-    if (due && *due <= Core::TimeUtil::NextMidnight()) {
-        const auto remaining = *due - Platform::Services::Get().calendar.Now();
+    if (const auto due = Platform::Calendar::Parse(Data().freeKeyTime)) {
+        using namespace Core::TimeUtil;
+        // No wait ends beyond the coming midnight.
+        const std::int64_t dueAt = WithinReach(ToUnixSeconds(*due), ToUnixSeconds(NextMidnight()), "FreeKeyStandIn");
+        const std::chrono::seconds remaining(dueAt - Platform::Services::Get().calendar.UnixSeconds());
         if (remaining > -1s) {
             return Logger::LogWarning(
                 fmt::format("Free key time is not yet reached. Remaining: {:.1f} hours {} minutes.", remaining / 1.0h,

@@ -2,6 +2,7 @@
 
 #include "data/CurrencyData.h"
 #include "managers/DomainManager.h"
+#include "persistence/SaveLoadSystem.h"
 
 namespace Brindlecove::Managers {
 
@@ -18,8 +19,9 @@ public:
     int GetBalance(InventoryKey key) const;
     /// The amount may be negative, and so may the balance become. It stops at the limits of an int.
     void AddCurrency(InventoryKey key, int amount);
-    /// Takes the amount only when the balance covers it.
-    bool SpendCurrency(InventoryKey key, int amount);
+    /// Takes the amount only when the balance covers it. What it pays for is given inside the same unit, so that a
+    /// crash in between takes neither.
+    bool SpendCurrency(InventoryKey key, int amount, const Persistence::SaveUnit& purchase);
 
     void CheckFreeKey();
 

@@ -118,7 +118,7 @@ private:
     int AdsLeft(const DailyClaims& claims);
     bool UseAd(const DailyClaims& claims);
 
-    bool PayGems(int cost);
+    bool PayGems(int cost, const Persistence::SaveUnit& purchase);
 };
 
 }  // namespace Brindlecove::Managers

@@ -69,13 +69,16 @@ void ShopManager::TryAd(bool success) {
 }
 
 void ShopManager::Summon3x() {
+    // The spent ad chance is saved with the items it brings.
+    const Persistence::SaveUnit purchase;
     Save();
     TrySummon(3, true);
 }
 
 void ShopManager::TrySummon(int count, bool useAds) {
     const GateConfigSO& gate = Config::Get().gate;
-    if (!PayGems(useAds ? 0 : gate.CostOf(count))) return Core::Logger::Log("Not enough Gems.");
+    const Persistence::SaveUnit purchase;
+    if (!PayGems(useAds ? 0 : gate.CostOf(count), purchase)) return Core::Logger::Log("Not enough Gems.");
 
     const auto& rarityChances = NearestRow(gate.levelChances, Data().gateLevel - 1).rarityChances;
     std::vector<HeroItem> items;
@@ -95,13 +98,10 @@ void ShopManager::TrySummon(int count, bool useAds) {
 void ShopManager::CheckGateAdsReset() {
     if (Data().gateAdsResetTime.empty()) return;
     // A time that cannot be read counts as passed, or the chances would never come back.
-    const auto due = TimeUtil::ParseUnixSeconds(Data().gateAdsResetTime);
-    if (due && *due > TimeUtil::ToUnixSeconds(TimeUtil::NextMidnight())) {
-        // Set with the clock far ahead: the refill comes at the coming midnight, as if the chances were spent today.
-        Data().gateAdsResetTime = NextMidnightUnixText();
-        Save();
-        return;
-    }
+    auto due = TimeUtil::ParseUnixSeconds(Data().gateAdsResetTime);
+    // No refill is due beyond the coming midnight.
+    if (due)
+        due = TimeUtil::WithinReach(*due, TimeUtil::ToUnixSeconds(TimeUtil::NextMidnight()), "GateAdsResetStandIn");
     if (due && Platform::Services::Get().calendar.UnixSeconds() <= *due) return;
 
     Data().gateAdsChances = Config::Get().defaultShop.defaultGateAdsChances;
@@ -112,7 +112,8 @@ void ShopManager::CheckGateAdsReset() {
 
 void ShopManager::TrySummonResource(int count) {
     const ResourceGateConfigSO& gate = Config::Get().resourceGate;
-    if (!PayGems(gate.CostOf(count))) return;
+    const Persistence::SaveUnit purchase;
+    if (!PayGems(gate.CostOf(count), purchase)) return;
 
     std::map<InventoryKey, int> totals;
     for (int i = 0; i < count; ++i) SummonResource(NearestRow(gate.levels, Data().resourceGateLevel - 1), totals);
@@ -134,10 +135,10 @@ int ShopManager::RollInclusive(AmountRange range) {
     return Random::Between(std::min(range.min, range.max), std::max(range.min, range.max));
 }
 
-bool ShopManager::PayGems(int cost) {
+bool ShopManager::PayGems(int cost, const Persistence::SaveUnit& purchase) {
     if (cost <= 0) return true;
     auto& currency = CurrencyManager::Instance();
-    if (currency.SpendCurrency(InventoryKey::Gems, cost)) return true;
+    if (currency.SpendCurrency(InventoryKey::Gems, cost, purchase)) return true;
     NotEnoughGemsSummon(Core::TruncateToInt(static_cast<double>(cost) - currency.GetBalance(InventoryKey::Gems)));
     return false;
 }

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "core/WhileAlive.h"
-#include "managers/BuddyGameplayManager.h"
 #include "managers/SceneLoadManager.h"
+#include "persistence/SaveLoadSystem.h"
 #include "platform/Json.h"
 #include "platform/Services.h"
 #include "tutorial/TutorialManager.h"
@@ -19,17 +19,32 @@ using Platform::Services;
 namespace {
 
 constexpr const char* kBaseFile = "sync-base.json";
+/// Beside the base: what went up without an answer yet.
+constexpr const char* kSentFile = "sync-sent.json";
+constexpr auto Omit = Data::ISaveable::IdField::Omit;
+
+/// What a player earns, which leaves out the clock's marks, such as when the next free key is due.
+nlohmann::json Earned(const std::string& record) {
+    nlohmann::json earned = nlohmann::json::parse(record, nullptr, false);
+    if (earned.is_object()) {
+        for (const char* clock :
+             {"freeKeyTime", "resetDailyFreeGemsTime", "resetDailyFreeEnergyTime", "gateAdsResetTime"})
+            earned.erase(clock);
+    }
+    return earned;
+}
 
 const Data::ISaveable* LocalDataOrWarn(const SyncData& domain) {
     if (!domain.singleton()) Log::Warning("No singleton found for type: {}", domain.typeName);
     return domain.LocalData();
 }
 
-/// A player who has won a stage elsewhere has no use for the tutorial of this device.
+/// A profile that has been played elsewhere has no use for this device's tutorial, whose first lesson would wipe its
+/// run.
 void SkipTutorialIfPastIt() {
     Platform::Preferences& preferences = Services::Get().preferences;
     const int past = static_cast<int>(Tutorial::kPastTutorial);
-    if (Managers::BuddyGameplayManager::Instance().Data().CurrentStage > 0 &&
+    if (Tutorial::TutorialManager::HoldsProgress() &&
         preferences.GetInt(Tutorial::TutorialManager::kPhaseTypeKey) < past)
         preferences.SetInt(Tutorial::TutorialManager::kPhaseTypeKey, past);
 }
@@ -83,7 +98,9 @@ RoutineHandle CloudSaveSystem::LoadData() {
         Log::Error("Player is not signed in.");
         return {};
     }
-    const bool compared = std::exchange(saveState, CloudSaveState::Initializing) == CloudSaveState::Success;
+    const bool compared = saveState == CloudSaveState::Success;
+    // A conflict stands while the cloud is read again, and the player goes on seeing its newest state.
+    if (saveState != CloudSaveState::Conflict) saveState = CloudSaveState::Initializing;
     if (!loading.IsRunning()) loading = Start(Load(compared));
     return loading;
 }
@@ -107,8 +124,9 @@ Routine CloudSaveSystem::KeepTrying() {
 }
 
 void CloudSaveSystem::TryAgain() {
-    const bool settled = saveState == CloudSaveState::Success || saveState == CloudSaveState::Conflict;
-    if (settled || loading.IsRunning() || Initializing() || !Services::Get().device.IsReachable()) return;
+    if (saveState == CloudSaveState::Success || loading.IsRunning() || Initializing() ||
+        !Services::Get().device.IsReachable())
+        return;
     if (Services::Get().signIn.IsSignedIn()) {
         LoadData();
     } else {
@@ -123,20 +141,28 @@ void CloudSaveSystem::Receive(const CloudDocument& document) {
     if (document.Failed()) return Log::Warning("Failed to load data: {}", document.error);
 
     ClearCloudCopies();
-    seenDocument = document.Fingerprint();
+    const bool seenBefore = std::exchange(seenDocument, document.Fingerprint()) == seenDocument;
     lastUploadFailed = false;
     cloudDamaged = document.state == CloudDocument::State::Damaged || !ReadCloudCopies(document);
     if (cloudDamaged) {
-        Log::Warning("The cloud copy is damaged; a copy is kept on this device. {}", document.error);
+        if (!seenBefore) Log::Warning("The cloud copy is damaged; a copy is kept on this device. {}", document.error);
         KeepAside(document.text);
         ClearCloudCopies();
-        saveState = CloudSaveState::Conflict;
-        return;
     }
-    Compare();
+    CheckWithLocals();
+    // What went up unanswered is in the document that was just read, or it never arrived.
+    if (!sent.empty()) {
+        sent.clear();
+        WriteSent();
+    }
 }
 
 bool CloudSaveSystem::ReadCloudCopies(const CloudDocument& document) {
+    // A reader keeps one of two members of the same name, and the other is lost without a word.
+    if (Data::HasRepeatedKey(document.text)) {
+        Log::Warning("Failed to load data: the cloud copy names a member twice");
+        return false;
+    }
     for (const auto& [key, json] : document.items) {
         SyncData* domain = Find(key);
         try {
@@ -144,6 +170,8 @@ bool CloudSaveSystem::ReadCloudCopies(const CloudDocument& document) {
                 Log::Warning("No saveable type found for key: {}", key);
             } else if (!json.empty() && json != "null") {
                 domain->cloudData = domain->serializer(json);
+                // What a save on this device would keep aside as damaged is damage here too.
+                if (domain->cloudData->WasDamaged()) throw std::invalid_argument("it holds values that cannot be used");
             }
         } catch (const std::invalid_argument& damage) {
             Log::Warning("Failed to load data: {}: {}", key, damage.what());
@@ -156,73 +184,97 @@ bool CloudSaveSystem::ReadCloudCopies(const CloudDocument& document) {
 void CloudSaveSystem::KeepAside(const std::string& text) const {
     const Services& services = Services::Get();
     const std::filesystem::path path = services.dataFolder.Path() / "Saves" / "Cloud" / (playerId + ".json");
-    if (const auto written = services.files.Write(path, text);
-        written.Failed() || Platform::Files::SetAside(path).Failed())
+    // One copy of each damaged document, however often it is read. Of one too large to read, its beginning.
+    const std::string_view beginning = std::string_view(text).substr(0, Platform::Files::kMaxSize);
+    std::error_code missing;
+    for (const auto& kept : std::filesystem::directory_iterator(path.parent_path(), missing)) {
+        if (kept.path().filename().string().starts_with(path.filename().string() + ".corrupt") &&
+            Platform::Files::Read(kept.path()).text == beginning)
+            return;
+    }
+    if (const auto written = services.files.KeepCopy(path, beginning); written.Failed())
         Log::Warning("Could not keep the damaged cloud copy: {}", written.error);
 }
 
-void CloudSaveSystem::Compare() {
-    base = ReadBase();
-    if (!base && IsNeverPlayed()) {
-        const bool cloudHasProfile = std::ranges::any_of(allSaveables, [](const SyncData& d) { return !!d.cloudData; });
-        if (cloudHasProfile) return AdoptAndRestart();
-    }
-    if (!base) return CheckWithLocals();
+const CloudSaveSystem::Base* CloudSaveSystem::AgreedBase() const {
+    return base && base->player == playerId ? &*base : nullptr;
+}
 
-    if (seenDocument == base->document) {
-        saveState = CloudSaveState::Success;
-        return QueueWhatDiffersFromBase();
+CloudCopy CloudSaveSystem::CloudState() const {
+    if (cloudDamaged) return CloudCopy::Damaged;
+    const Records held = CloudRecords();
+    if (held.empty()) return CloudCopy::Missing;
+    if (const Base* agreed = AgreedBase(); agreed && agreed->document == seenDocument) return CloudCopy::Agreed;
+    if (std::ranges::find(sent, held) != sent.end()) return CloudCopy::Sent;
+    return CloudCopy::Changed;
+}
+
+SyncFacts CloudSaveSystem::Facts(const Base* agreed, std::optional<CloudCopy> cloud) const {
+    SyncFacts facts{.hasBase = agreed != nullptr, .cloud = cloud};
+    for (const SyncData& domain : allSaveables) {
+        if (!LocalDataOrWarn(domain)) continue;
+        const auto inBase = agreed ? agreed->records.find(domain.typeName) : Records::const_iterator();
+        SyncFacts::Record& record = facts.records[domain.typeName];
+        record.inBase = agreed && inBase != agreed->records.end();
+        record.inCloud = domain.cloudData != nullptr;
+        record.sameAsCloud = record.inCloud && Earned(domain.LocalText()) == Earned(domain.cloudData->ToJson(Omit));
+        const bool loadedAsAgreed = !domain.loaded || (record.inBase && inBase->second == *domain.loaded);
+        const bool untouched = domain.LocalText() == domain.settled;
+        const bool unchanged = agreed && loadedAsAgreed && untouched;
+        record.local = domain.anew && untouched ? LocalRecord::Anew
+                       : unchanged              ? LocalRecord::Unchanged
+                                                : LocalRecord::Played;
     }
-    if (!HasLocalProgress() || LocalEqualsCloud()) return AdoptAndRestart();
-    saveState = CloudSaveState::Conflict;
+    return facts;
+}
+
+void CloudSaveSystem::TakeBack(const Base& agreed, const std::set<std::string>& types) {
+    for (const std::string& type : types) {
+        SyncData& domain = *Find(type);
+        const std::string& text = agreed.records.find(type)->second;
+        try {
+            domain.singleton()->Synchronize(domain.serializer(text).get());
+        } catch (const std::exception& damage) {
+            Log::Warning("{} began anew, and the last sync's copy could not be taken back: {}", type, damage.what());
+            continue;
+        }
+        Log::Warning("{} began anew; it is taken back as this device and the cloud last agreed on it", type);
+        domain.loaded = text;
+        domain.settled = domain.LocalText();
+        domain.anew = false;
+    }
+}
+
+CloudSaveSystem::Records CloudSaveSystem::CloudRecords() const {
+    Records held;
+    for (const SyncData& domain : allSaveables) {
+        if (domain.cloudData) held[domain.typeName] = domain.cloudData->ToJson(Omit);
+    }
+    return held;
 }
 
 void CloudSaveSystem::CheckWithLocals() {
-    for (const SyncData& domain : allSaveables) {
-        const Data::ISaveable* local = LocalDataOrWarn(domain);
-        if (!local) continue;
-        if (!domain.CloudCopy()) {
-            QueueSaveData(*local, false);
-        } else if (CheckConflictWithLocal(local)) {
-            saveState = CloudSaveState::Conflict;
-        }
+    const CloudCopy cloud = CloudState();
+    const Base* agreed = AgreedBase();
+    const SyncPlan plan = Decide(Facts(agreed, cloud));
+    if (agreed) TakeBack(*agreed, plan.takeBack);
+    switch (plan.verdict) {
+        case Verdict::Keep:
+            if (cloud != CloudCopy::Agreed) Agree(seenDocument, CloudRecords());
+            saveState = CloudSaveState::Success;
+            return QueueWhatDiffersFromBase();
+        case Verdict::Adopt: return AdoptAndRestart();
+        case Verdict::Ask: saveState = CloudSaveState::Conflict; return;
+        case Verdict::Wait: return;
     }
-    if (saveState != CloudSaveState::Initializing) return;
-
-    saveState = CloudSaveState::Success;
-    std::map<std::string, std::string, std::less<>> held;
-    for (const SyncData& domain : allSaveables) {
-        if (domain.cloudData) held[domain.typeName] = domain.cloudData->ToJson(Data::ISaveable::IdField::Omit);
-    }
-    Agree(seenDocument, held);
-    QueueWhatDiffersFromBase();
-}
-
-bool CloudSaveSystem::IsNeverPlayed() const {
-    return std::ranges::none_of(
-        allSaveables, [](const SyncData& domain) { return domain.loaded || domain.LocalText() != domain.settled; });
-}
-
-bool CloudSaveSystem::HasLocalProgress() const {
-    return std::ranges::any_of(allSaveables, [&](const SyncData& domain) {
-        const auto agreed = base->records.find(domain.typeName);
-        const bool loadedOther = domain.loaded && (agreed == base->records.end() || *domain.loaded != agreed->second);
-        return loadedOther || domain.LocalText() != domain.settled;
-    });
-}
-
-bool CloudSaveSystem::LocalEqualsCloud() const {
-    return std::ranges::all_of(allSaveables, [](const SyncData& domain) {
-        return domain.cloudData && domain.LocalText() == domain.cloudData->ToJson(Data::ISaveable::IdField::Omit);
-    });
 }
 
 void CloudSaveSystem::AdoptCloud() {
-    std::map<std::string, std::string, std::less<>> adopted;
+    Records adopted;
     for (const SyncData& domain : allSaveables) {
         if (!domain.cloudData || !LocalDataOrWarn(domain)) continue;
         domain.singleton()->Synchronize(domain.cloudData.get());
-        adopted[domain.typeName] = domain.cloudData->ToJson(Data::ISaveable::IdField::Omit);
+        adopted[domain.typeName] = domain.cloudData->ToJson(Omit);
     }
     SkipTutorialIfPastIt();
     saveState = CloudSaveState::Success;
@@ -247,13 +299,13 @@ void CloudSaveSystem::QueueWhatDiffersFromBase() {
     }
 }
 
-void CloudSaveSystem::Agree(const std::string& document,
-                            const std::map<std::string, std::string, std::less<>>& records) {
+void CloudSaveSystem::Agree(const std::string& document, const Records& records) {
     base = Base{.player = playerId, .document = document, .records = records};
     for (SyncData& domain : allSaveables) {
         const auto agreed = records.find(domain.typeName);
         domain.loaded = agreed == records.end() ? std::nullopt : std::optional(agreed->second);
         domain.settled = domain.loaded.value_or(domain.LocalText());
+        domain.anew = false;
     }
     WriteBase();
 }
@@ -266,7 +318,6 @@ std::optional<CloudSaveSystem::Base> CloudSaveSystem::ReadBase() const {
         if (!json) throw std::invalid_argument("not a JSON object");
         Base read{.player = json->at("player"), .document = json->at("document")};
         for (const auto& [type, record] : json->at("records").items()) read.records[type] = record.get<std::string>();
-        if (read.player != playerId) return std::nullopt;
         return read;
     } catch (const std::exception& damage) {
         Log::Warning("The record of the last sync cannot be read, so both sides count as changed: {}", damage.what());
@@ -275,13 +326,27 @@ std::optional<CloudSaveSystem::Base> CloudSaveSystem::ReadBase() const {
 }
 
 void CloudSaveSystem::WriteBase() const {
-    const Services& services = Services::Get();
     nlohmann::json records = nlohmann::json::object();
     for (const auto& [type, record] : base->records) records[type] = record;
     const nlohmann::json json{{"player", base->player}, {"document", base->document}, {"records", records}};
-    if (const auto written = services.files.Write(services.dataFolder.Path() / kBaseFile, Platform::JsonText(json));
-        written.Failed())
-        Log::Warning("Could not keep the record of this sync: {}", written.error);
+    // It is as much of the profile as a save: without it, the next start would take both sides for changed.
+    SaveLoadSystem::Instance().SaveText(Services::Get().dataFolder.Path() / kBaseFile, Platform::JsonText(json));
+}
+
+void CloudSaveSystem::ReadSent() {
+    const Platform::FileResult file = Platform::Files::Read(Services::Get().dataFolder.Path() / kSentFile);
+    const auto json = Platform::ParseJsonObject(file.text);
+    sent.clear();
+    try {
+        if (json) sent = json->at("uploads").get<std::vector<Records>>();
+    } catch (const std::exception& damage) {
+        Log::Warning("The record of the uploads in flight cannot be read: {}", damage.what());
+    }
+}
+
+void CloudSaveSystem::WriteSent() const {
+    const nlohmann::json json{{"uploads", sent}};
+    SaveLoadSystem::Instance().SaveText(Services::Get().dataFolder.Path() / kSentFile, Platform::JsonText(json));
 }
 
 bool CloudSaveSystem::CheckConflictWithLocal(const Data::ISaveable* local) const {
@@ -301,7 +366,7 @@ void CloudSaveSystem::PickSaveData(bool local) {
     queueSaving.clear();
     if (local) {
         // The document that the player saw is the one to replace, and no other.
-        if (!base) base = Base{.player = playerId};
+        if (!AgreedBase()) base = Base{.player = playerId};
         base->document = seenDocument;
         for (const SyncData& domain : allSaveables) {
             if (const Data::ISaveable* record = LocalDataOrWarn(domain)) QueueSaveData(*record, true);

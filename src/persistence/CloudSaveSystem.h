@@ -7,6 +7,7 @@
 
 #include "core/Singleton.h"
 #include "persistence/SyncData.h"
+#include "persistence/SyncDecision.h"
 #include "platform/Outcome.h"
 
 namespace Brindlecove::Platform {
@@ -27,9 +28,10 @@ enum class SyncStatus { Offline, Synced, Conflict, Refused };
 /// local records, and from then on uploads what changes.
 ///
 /// The device remembers the document that it and the cloud last agreed on, the base. At each load, what changed since
-/// then decides: only this device, and its records go up; only the cloud, and its records are taken over; both, and
-/// neither is touched until the player picks one. An upload only replaces the document that it was based on, so one
-/// device never writes over what it has not seen, and the cloud always holds one device's whole profile.
+/// then decides (`Decide`): only this device, and its records go up; only the cloud, and its records are taken over;
+/// both, and neither is touched until the player picks one. A record that began anew from its defaults is never
+/// progress. An upload only replaces the document that it was based on, so one device never writes over what it has
+/// not seen, and the cloud always holds one device's whole profile.
 class CloudSaveSystem : public Core::PersistentSingleton<CloudSaveSystem> {
 public:
     /// Seconds of game time between two uploads.
@@ -66,6 +68,7 @@ public:
     RoutineHandle LoadData();
     /// The cloud's document could not be read as a profile. A copy of it is kept beside the saves.
     bool IsCloudDamaged() const { return cloudDamaged; }
+    /// Compares the cloud copies just read with the local records, and acts on what `Decide` makes of them.
     void CheckWithLocals();
     bool CheckConflictWithLocal(const Data::ISaveable* local) const;
     bool CheckConflictWithLocal(const Data::ISaveable& local) const { return CheckConflictWithLocal(&local); }
@@ -86,14 +89,16 @@ public:
 
 private:
     using TypeNames = std::set<std::string, std::less<>>;
+    /// Records in the cloud's form, by type name.
+    using Records = std::map<std::string, std::string, std::less<>>;
 
     /// What this device and the cloud last agreed on, kept in the data folder.
     struct Base {
         std::string player;
         /// The fingerprint of the cloud's document.
         std::string document;
-        /// The records that it held, by type name, as the cloud holds them.
-        std::map<std::string, std::string, std::less<>> records;
+        /// The records that it held, as the cloud holds them.
+        Records records;
     };
 
     void RegisterDomains();
@@ -118,23 +123,25 @@ private:
     void Receive(const Platform::CloudDocument& document);
     bool ReadCloudCopies(const Platform::CloudDocument& document);
     void KeepAside(const std::string& text) const;
-    void Compare();
-    bool IsNeverPlayed() const;
-    bool HasLocalProgress() const;
-    bool LocalEqualsCloud() const;
+    const Base* AgreedBase() const;
+    CloudCopy CloudState() const;
+    SyncFacts Facts(const Base* agreed, std::optional<CloudCopy> cloud) const;
+    void TakeBack(const Base& agreed, const std::set<std::string>& types);
+    Records CloudRecords() const;
     void AdoptCloud();
     void AdoptAndRestart();
     void QueueWhatDiffersFromBase();
-    void Agree(const std::string& document, const std::map<std::string, std::string, std::less<>>& records);
+    void Agree(const std::string& document, const Records& records);
     std::optional<Base> ReadBase() const;
     void WriteBase() const;
+    void ReadSent();
+    void WriteSent() const;
 
     void RestartUploadLoop();
     Routine UploadLoop();
     void UploadIfCompared();
     void Upload();
-    void FinishUpload(const std::map<std::string, std::string, std::less<>>& sent,
-                      const Platform::CloudDocument& answer);
+    void FinishUpload(const Records& records, const Platform::CloudDocument& answer);
 
     CloudServiceStatus status = CloudServiceStatus::Initial;
     CloudSaveState saveState = CloudSaveState::NotLoaded;
@@ -146,8 +153,10 @@ private:
     /// In the order of registration.
     std::vector<SyncData> allSaveables;
     /// What the saves held as this start read them, until the start-up hands them to the domains.
-    std::map<std::string, std::string, std::less<>> loadedJson;
+    Records loadedJson;
     std::optional<Base> base;
+    /// Uploads whose answer has not come, oldest first. The cloud may hold any of them, and that is no change.
+    std::vector<Records> sent;
     /// The fingerprint of the document last read, whatever it held.
     std::string seenDocument;
     bool cloudDamaged = false;

@@ -51,9 +51,15 @@ void CloudSaveSystem::Initialize() {
     for (SyncData& domain : allSaveables) {
         const auto loaded = loadedJson.find(domain.typeName);
         if (loaded != loadedJson.end()) domain.loaded = loaded->second;
+        domain.anew = !domain.loaded;
         domain.settled = domain.LocalText();
     }
     loadedJson.clear();
+    // A save that could not be used is taken back from the last sync before anybody plays on it, with or without a
+    // network. The base is this device's own, whoever it was agreed with.
+    if (!base) base = ReadBase();
+    if (sent.empty()) ReadSent();
+    if (base) TakeBack(*base, Decide(Facts(&*base, std::nullopt)).takeBack);
     // A conflict is between copies that have just been dropped; the next load finds it again.
     if (saveState == CloudSaveState::Conflict) saveState = CloudSaveState::NotLoaded;
     if (!retrying.IsRunning()) retrying = Start(KeepTrying());

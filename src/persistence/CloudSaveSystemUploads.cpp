@@ -11,6 +11,8 @@ using Platform::Services;
 namespace {
 
 constexpr std::chrono::seconds kQuitTimeLimit{2};
+/// Each failed upload is tried again with the newest records, and only the last few can still arrive.
+constexpr std::size_t kUnansweredUploads = 4;
 
 }  // namespace
 
@@ -61,12 +63,17 @@ void CloudSaveSystem::Upload() {
         return;
 
     // Always the whole profile, so that the cloud never holds one device's purse beside another's buddies.
-    std::map<std::string, std::string, std::less<>> records;
+    Records records;
     for (const SyncData& domain : allSaveables) {
         if (domain.LocalData()) records[domain.typeName] = domain.LocalText();
     }
     uploading = std::exchange(queueSaving, {});
-    const std::string expected = base ? base->document : seenDocument;
+    // The server may store it and the game end before the answer comes, so the next start must know it as its own.
+    sent.push_back(records);
+    if (sent.size() > kUnansweredUploads) sent.erase(sent.begin());
+    WriteSent();
+    const Base* agreed = AgreedBase();
+    const std::string expected = agreed ? agreed->document : seenDocument;
     services.cloud.Replace(
         playerId, {records.begin(), records.end()},
         [expected](const Platform::CloudDocument& now) { return now.Fingerprint() == expected; },
@@ -74,8 +81,7 @@ void CloudSaveSystem::Upload() {
                          [this, records](const Platform::CloudDocument& answer) { FinishUpload(records, answer); }));
 }
 
-void CloudSaveSystem::FinishUpload(const std::map<std::string, std::string, std::less<>>& sent,
-                                   const Platform::CloudDocument& answer) {
+void CloudSaveSystem::FinishUpload(const Records& records, const Platform::CloudDocument& answer) {
     uploading.clear();
     refused = answer.state == Platform::CloudDocument::State::Refused;
     lastUploadFailed = answer.Failed();
@@ -85,10 +91,12 @@ void CloudSaveSystem::FinishUpload(const std::map<std::string, std::string, std:
         Receive(answer);
     } else if (lastUploadFailed) {
         Log::Error("Failed to save data: {}", answer.error);
-        for (const auto& [type, record] : sent) queueSaving.insert(type);
+        for (const auto& [type, record] : records) queueSaving.insert(type);
     } else {
         Log::Info("Data saved successfully.");
-        Agree(answer.Fingerprint(), sent);
+        sent.clear();
+        WriteSent();
+        Agree(answer.Fingerprint(), records);
     }
     Log::Info("success save data? {}", lastUploadFailed ? "Failed" : "Completed");
 }

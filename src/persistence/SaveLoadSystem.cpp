@@ -3,6 +3,7 @@
 #include "data/GuardianPlayerData.h"
 #include "persistence/CloudSaveSystem.h"
 #include "persistence/FileDataService.h"
+#include "platform/Json.h"
 #include "platform/Services.h"
 
 namespace Brindlecove::Persistence {
@@ -23,14 +24,25 @@ bool IsMidFight(const Data::ISaveable& data) {
     return guardian && guardian->damageProgress > 0;
 }
 
-/// Something that is there, such as a pipe or a folder, but can never hold a save.
-bool IsNotAFile(const fs::path& path) {
-    std::error_code error;
-    const fs::file_type type = fs::status(path, error).type();
-    return !error && type != fs::file_type::regular && type != fs::file_type::not_found;
+/// Moves aside what stands in the place of a save or its folder and could never be one, so that saving can go on.
+void MakeWay(const fs::path& path, Files::Kind kind) {
+    const auto obstacle = Files::MakeWay(path, kind);
+    // One that cannot be moved stops the save that needs its place, which says so.
+    if (obstacle && !obstacle->aside.Failed())
+        Log::Warning("{} was {}, which cannot hold a save, and is moved aside", path.string(), obstacle->what);
 }
 
-std::string TypeOf(const fs::path& path) { return path.parent_path().filename().string(); }
+/// A record's type, or the name of another file.
+std::string TypeOf(const fs::path& path) {
+    const fs::path folder = path.parent_path();
+    return (folder.parent_path().filename() == "Saves" ? folder.filename() : path.filename()).string();
+}
+
+/// A name that a unit could have written: a file somewhere in "Saves", and nowhere else.
+bool IsSaveName(const fs::path& name) {
+    return name.is_relative() && name.begin() != name.end() && *name.begin() == "Saves" &&
+           std::ranges::none_of(name, [](const fs::path& part) { return part == ".."; });
+}
 
 }  // namespace
 
@@ -38,6 +50,7 @@ void SaveLoadSystem::OnCreated() {
     PersistentSingleton::OnCreated();
     const Services& services = Services::Get();
     dataService = std::make_unique<FileDataService>(&serializer, services.dataFolder.Path(), services.files);
+    FinishUnit();
 }
 
 void SaveLoadSystem::OnFrame() {
@@ -46,17 +59,29 @@ void SaveLoadSystem::OnFrame() {
     Retry();
 }
 
+fs::path SaveLoadSystem::UnitPath() { return Services::Get().dataFolder.Path() / "saves-in-progress.json"; }
+
 fs::path SaveLoadSystem::PathOf(std::string_view typeName, const std::string& id) {
-    const fs::path folder = Services::Get().dataFolder.Path() / "Saves" / typeName;
+    const fs::path saves = Services::Get().dataFolder.Path() / "Saves", folder = saves / typeName;
+    for (const fs::path& each : {saves, folder}) MakeWay(each, Files::Kind::Folder);
     std::error_code ignored;  // It shows again, with the file's name, when the file is used.
     fs::create_directories(folder, ignored);
     return folder / (id + ".json");
 }
 
 void SaveLoadSystem::Save(const Data::ISaveable& data) {
-    const Files files = IsMidFight(data) ? Files(false) : Services::Get().files;
-    Write(PathOf(data.TypeName(), data.Id()), serializer.Serialize(&data), files);
+    const fs::path path = PathOf(data.TypeName(), data.Id());
+    if (openUnits > 0) {
+        Hold({path, serializer.Serialize(&data), !IsMidFight(data)});
+    } else {
+        const Files files = IsMidFight(data) ? Files(false) : Services::Get().files;
+        Write(path, serializer.Serialize(&data), files);
+    }
     if (CloudSaveSystem& cloud = CloudSaveSystem::Instance(); cloud.Initialized()) cloud.QueueSaveData(data, false);
+}
+
+void SaveLoadSystem::SaveText(const fs::path& path, std::string text) {
+    Write(path, std::move(text), Services::Get().files);
 }
 
 void SaveLoadSystem::Write(const fs::path& path, std::string text, const Files& files) {
@@ -70,6 +95,57 @@ void SaveLoadSystem::Write(const fs::path& path, std::string text, const Files& 
         if (!pending.contains(path)) Log::Warning("Could not save {}: {}", TypeOf(path), result.error);
     }
     pending[path] = std::move(text);
+}
+
+void SaveLoadSystem::Hold(Held record) {
+    const auto same = std::ranges::find(held, record.path, &Held::path);
+    if (same == held.end())
+        held.push_back(std::move(record));
+    else
+        *same = std::move(record);
+}
+
+void SaveLoadSystem::WriteHeld() {
+    std::vector<Held> records = std::exchange(held, {});
+    // One that is not written over waits, as it would have alone.
+    std::erase_if(records, [&](Held& record) {
+        if (!unreadable.contains(record.path)) return false;
+        pending[record.path] = std::move(record.text);
+        return true;
+    });
+
+    // A single file is replaced whole anyway.
+    bool noted = false;
+    if (records.size() > 1) {
+        nlohmann::json unit = nlohmann::json::object();
+        const fs::path folder = Services::Get().dataFolder.Path();
+        for (const Held& record : records) unit[record.path.lexically_relative(folder).generic_string()] = record.text;
+        const FileResult result = Services::Get().files.Write(UnitPath(), Platform::JsonText(unit));
+        if (result.Failed()) Log::Warning("Could not save {} records together: {}", records.size(), result.error);
+        noted = !result.Failed();
+    }
+    for (Held& record : records)
+        Write(record.path, std::move(record.text), record.flush ? Services::Get().files : Files(false));
+    if (noted && Files::Remove(UnitPath()).Failed()) Log::Warning("Could not remove {}", UnitPath().string());
+}
+
+void SaveLoadSystem::FinishUnit() {
+    const fs::path path = UnitPath();
+    const FileResult file = Files::Read(path);
+    if (file.Missing()) return;
+
+    const auto unit = file.Failed() ? std::nullopt : Platform::ParseJsonObject(file.text);
+    const auto isRecord = [](const auto& entry) { return IsSaveName(entry.key()) && entry.value().is_string(); };
+    if (!unit || !std::ranges::all_of(unit->items(), isRecord)) {
+        Log::Warning("Saves that were cut short while written together cannot be finished, and are kept: {}",
+                     path.string());
+        Files::SetAside(path);
+        return;
+    }
+    const fs::path folder = Services::Get().dataFolder.Path();
+    for (const auto& [name, text] : unit->items()) Write(folder / name, text.get<std::string>(), Services::Get().files);
+    Log::Info("Finished {} saves that were cut short", unit->size());
+    Files::Remove(path);
 }
 
 void SaveLoadSystem::Retry() {
@@ -101,12 +177,9 @@ bool SaveLoadSystem::TryRead(Data::ISaveable& record, const std::string& id) {
     if (waiting != pending.end() && !unreadable.contains(path)) return Populate(record, id, path, waiting->second);
     const bool wasWaiting = waiting != pending.end();
 
+    MakeWay(path, Files::Kind::File);
     FileResult file = Files::Read(path);
     for (int attempt = 1; attempt < kReadAttempts && file.Failed(); ++attempt) file = Files::Read(path);
-    if (file.Failed() && IsNotAFile(path) && !Files::SetAside(path).Failed()) {
-        Log::Warning("{} is not a file, and is moved aside; a new save begins", path.string());
-        file = {FileResult::Status::Missing};
-    }
     if (file.Failed()) {
         unreadable.insert(path);
         Log::Warning("Could not read a save; it is left as it is, and this progress is not saved: {}", file.error);
@@ -136,7 +209,8 @@ bool SaveLoadSystem::Populate(Data::ISaveable& record, const std::string& id, co
                      path.string());
     }
     record.SetId(id);
-    CloudSaveSystem::Instance().RememberLoaded(record);
+    // What was mended is no longer what was played, so the sync does not count it as progress.
+    if (!record.WasDamaged()) CloudSaveSystem::Instance().RememberLoaded(record);
     return true;
 }
 

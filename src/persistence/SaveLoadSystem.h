@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "core/Singleton.h"
 #include "persistence/IDataService.h"
@@ -16,17 +17,26 @@ namespace Brindlecove::Persistence {
 /// The store of the player's records, each in a file `Saves/<type>/<id>.json` of the data folder. It keeps no record
 /// itself: every save writes the whole file, and tells the cloud sync about it while a player is signed in. A write
 /// that fails is tried again every few seconds, until the disk has room or the folder can be written again.
+///
+/// What changes several records at once, such as coins spent on a level, saves them inside a `SaveUnit`. They are then
+/// written together: first all of them into one file of their own, then each to its place. A start that finds that
+/// file has been cut short in the middle, and finishes the writing before any record is read.
 class SaveLoadSystem : public Core::PersistentSingleton<SaveLoadSystem>, public IPersistence {
 public:
-    static constexpr float kRetrySeconds = 2;
+    static constexpr float kRetrySeconds = Platform::Files::kRetrySeconds;
 
     void OnCreated() override;
     void OnFrame() override;
 
     void Save(const Data::ISaveable& data) override;
+    /// Writes a file of the data folder that is no record but must reach the disk as surely, such as the sync's notes.
+    void SaveText(const std::filesystem::path& path, std::string text);
 
     /// Whether some of the player's progress is not reaching the disk.
     bool IsFailing() const { return !pending.empty() || !unreadable.empty(); }
+
+    /// Where the saves of a unit wait while they are put in place, beside the folder "Saves".
+    static std::filesystem::path UnitPath();
 
     /// Makes the type's folder when it is missing.
     template <class T>
@@ -35,6 +45,15 @@ public:
     }
 
 private:
+    friend class SaveUnit;
+
+    /// The newest text of a record saved inside a unit.
+    struct Held {
+        std::filesystem::path path;
+        std::string text;
+        bool flush;
+    };
+
     static std::filesystem::path PathOf(std::string_view typeName, const std::string& id);
 
     void Read(Data::ISaveable& record, const std::string& id) override;
@@ -43,6 +62,10 @@ private:
     void Remove(std::string_view typeName, const std::string& id) override;
     void Write(const std::filesystem::path& path, std::string text, const Platform::Files& files);
     void Retry();
+    void Hold(Held record);
+    void WriteHeld();
+    /// Puts in place what a unit that was cut short had written down.
+    void FinishUnit();
     /// Fills the record from the text of its file, and keeps a copy of a file that it could not use whole.
     bool Populate(Data::ISaveable& record, const std::string& id, const std::filesystem::path& path,
                   const std::string& text);
@@ -54,6 +77,24 @@ private:
     /// What could not be written yet, by file: always the newest state of its record.
     std::map<std::filesystem::path, std::string> pending;
     float secondsToRetry = kRetrySeconds;
+    /// In the order in which they were first saved, so that a crash in between leaves the first ones written.
+    std::vector<Held> held;
+    int openUnits = 0;
+};
+
+/// While one lives, the records that are saved are written as one when it ends: a crash leaves all of them or none.
+/// Every purchase spends and receives inside one. One opened inside another belongs to the outer one.
+class SaveUnit {
+public:
+    SaveUnit() : store(SaveLoadSystem::Instance()) { ++store.openUnits; }
+    ~SaveUnit() {
+        if (--store.openUnits == 0) store.WriteHeld();
+    }
+    SaveUnit(const SaveUnit&) = delete;
+    SaveUnit& operator=(const SaveUnit&) = delete;
+
+private:
+    SaveLoadSystem& store;
 };
 
 }  // namespace Brindlecove::Persistence

@@ -25,6 +25,9 @@ struct SyncData {
 
     /// What this start read from the save, as the cloud would hold it; nothing when the record was made anew.
     std::optional<std::string> loaded;
+    /// The record began from the defaults at this start, because its save could not be used, and nobody has agreed on
+    /// it since.
+    bool anew = false;
     /// The live record as it stood when the start-up had made its own changes, or when it last agreed with the cloud.
     /// Anything since is this device's progress.
     std::string settled;

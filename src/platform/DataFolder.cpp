@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 namespace Brindlecove::Platform {
@@ -13,9 +14,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// A folder that the environment names, unless the name is empty or relative: that would depend on where the game was
+/// started from, and a start from elsewhere would show a new profile.
+std::optional<fs::path> Named(const char* variable) {
+    const char* value = std::getenv(variable);
+    if (!value || !fs::path(value).is_absolute()) return {};
+    return value;
+}
+
 fs::path DefaultFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / "brindlecove";
-    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/brindlecove";
+    if (const auto data = Named("XDG_DATA_HOME")) return *data / "brindlecove";
+    if (const auto home = Named("HOME")) return *home / ".local/share/brindlecove";
     throw std::runtime_error("There is no home folder to keep the saves in; name one with --data-dir");
 }
 

@@ -31,7 +31,8 @@ bool WriteAll(int file, std::string_view text) {
 }
 
 FileResult Fill(const fs::path& path, std::string_view text, bool flush) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    // Should something other than a file turn up here all the same, the write fails rather than wait or go elsewhere.
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK);
     if (!file || !WriteAll(file.Number(), text)) return SystemFailure(path);
     if (flush && fdatasync(file.Number()) != 0) return SystemFailure(path);
     return {};
@@ -48,6 +49,31 @@ fs::path AsideOf(const fs::path& path) {
         aside = fmt::format("{}.corrupt-{}", path.string(), number);
     }
     return aside;
+}
+
+std::string Describe(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISREG(mode)) return "a file";
+    if (S_ISLNK(mode)) return "a link";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "a device";
+}
+
+std::optional<std::string> ObstacleAt(const fs::path& path, Files::Kind kind) {
+    using Kind = Files::Kind;
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0) return {};
+    if (S_ISLNK(info.st_mode) && kind != Kind::Temporary && stat(path.c_str(), &info) != 0) {
+        if (errno == ELOOP) return "a loop of links";
+        if (errno == ENOENT && kind == Kind::Folder) return "a link that leads nowhere";
+        return {};
+    }
+    if (kind == Kind::Folder) return S_ISDIR(info.st_mode) ? std::nullopt : std::optional(Describe(info.st_mode));
+    if (!S_ISREG(info.st_mode)) return Describe(info.st_mode);
+    if (kind == Kind::File && static_cast<std::size_t>(info.st_size) > Files::kMaxSize)
+        return "a file far larger than the game writes";
+    return {};
 }
 
 }  // namespace
@@ -75,6 +101,7 @@ FileResult Files::Write(const fs::path& path, std::string_view text) const {
     fs::create_directories(path.parent_path(), ignored);
 
     const fs::path temporary = path.string() + temporarySuffix;
+    MakeWay(temporary, Kind::Temporary);
     FileResult result = Fill(temporary, text, flush);
     if (!result.Failed()) result = Rename(temporary, path);
     if (result.Failed()) unlink(temporary.c_str());
@@ -86,6 +113,12 @@ FileResult Files::Remove(const fs::path& path) {
 }
 
 FileResult Files::SetAside(const fs::path& path) { return Rename(path, AsideOf(path)); }
+
+std::optional<Files::Obstacle> Files::MakeWay(const fs::path& path, Kind kind) {
+    std::optional<std::string> what = ObstacleAt(path, kind);
+    if (!what) return {};
+    return Obstacle{.what = std::move(*what), .aside = SetAside(path)};
+}
 
 FileResult Files::KeepCopy(const fs::path& path, std::string_view text) const { return Write(AsideOf(path), text); }
 

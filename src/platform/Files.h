@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,20 @@ class Files {
 public:
     /// Far more than the game ever writes. Anything larger is refused before it fills the memory.
     static constexpr std::size_t kMaxSize = 16 << 20;
+    /// How long a write that failed waits before it is tried again. A full or read-only disk is seldom mended sooner,
+    /// and trying at every frame would only keep the disk and the processor busy.
+    static constexpr float kRetrySeconds = 2;
+
+    /// What the game keeps at a path. Its own temporary files are written in place, so that there even a link is in
+    /// the way: writing through it would change whatever it leads to.
+    enum class Kind { File, Folder, Temporary };
+    /// Something that stood where the game keeps a file or a folder, and could never be one.
+    struct Obstacle {
+        /// Such as "a pipe".
+        std::string what;
+        /// How moving it aside went.
+        FileResult aside;
+    };
 
     /// Without `flush` a write survives a crash of the game, but not a power cut. Programs that write to the same
     /// folder at the same time each need a `temporarySuffix` of their own.
@@ -37,6 +52,11 @@ public:
     static FileResult Remove(const std::filesystem::path& path);
     /// Renames a damaged file to the first free one of "NAME.corrupt", "NAME.corrupt-2", ...
     static FileResult SetAside(const std::filesystem::path& path);
+    /// Sets aside what stands at the path if it can never be that kind of thing. For a file that is a folder, a pipe,
+    /// a device, a loop of links, or a file far larger than the game writes; for a folder, anything but a folder or a
+    /// link to one. What cannot even be looked at is left alone, and so is a link that leads nowhere in place of a
+    /// file, since writing the file replaces it. Nothing when nothing was in the way.
+    static std::optional<Obstacle> MakeWay(const std::filesystem::path& path, Kind kind);
     /// Writes what a damaged file held to the first free one of those names, and leaves the file where it is.
     FileResult KeepCopy(const std::filesystem::path& path, std::string_view text) const;
 

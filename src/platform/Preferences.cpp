@@ -1,5 +1,7 @@
 #include "platform/Preferences.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -57,11 +59,20 @@ void Preferences::Set(std::string_view key, Value value) {
 
 void Preferences::DeleteKey(std::string_view key) { changed |= values.erase(std::string(key)) > 0; }
 
+void Preferences::Update(float realSeconds) {
+    secondsToRetry -= realSeconds;
+    Save();
+}
+
 void Preferences::Save() {
     // Writes follow each other in order, so that the last one on the disk is the newest. No frame waits for one: a
     // change made while a write is under way goes out at the first call after it is over.
     if (writing.valid() && writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     Settle();
+    if (secondsToRetry <= 0) Write();
+}
+
+void Preferences::Write() {
     if (!changed || !writable) return;
 
     nlohmann::json object = nlohmann::json::object();
@@ -74,13 +85,23 @@ void Preferences::Save() {
 void Preferences::Settle() {
     if (!writing.valid()) return;
     const FileResult result = writing.get();
-    // A failed write stays to do, and is tried again at the next call.
+    // A failed write stays to do, and is tried again once the disk has had a while to mend.
     if (result.Failed() && !failing) log.Write(LogLevel::Warning, "Could not save the preferences: " + result.error);
     failing = result.Failed();
     changed |= failing;
+    secondsToRetry = failing ? Files::kRetrySeconds : 0;
 }
 
 void Preferences::Load() {
+    if (const auto obstacle = Files::MakeWay(path, Files::Kind::File)) {
+        writable = !obstacle->aside.Failed();
+        log.Write(LogLevel::Warning,
+                  writable ? fmt::format("The preferences were {}, which is moved aside; they start anew: {}",
+                                         obstacle->what, path.string())
+                           : fmt::format("The preferences are {}, which cannot be moved aside: {}", obstacle->what,
+                                         obstacle->aside.error));
+        return;
+    }
     const FileResult file = Files::Read(path);
     if (file.Missing()) return;
     if (file.Failed()) {

@@ -31,9 +31,11 @@ public:
     void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
     void DeleteKey(std::string_view key);
 
-    /// Starts writing the file if anything has changed and no write is under way; otherwise a later call writes it, and
-    /// the game calls it once a frame.
+    /// Starts writing the file if anything has changed and no write is under way; otherwise a later call writes it.
+    /// After a failed write, the next waits until `Files::kRetrySeconds` have passed.
     void Save();
+    /// Once a frame: lets the time pass, and saves.
+    void Update(float realSeconds);
     /// Waits until every change is on the disk, or has failed to get there.
     void Flush() {
         Settle();
@@ -47,6 +49,8 @@ private:
     using Value = std::variant<double, std::string>;
 
     void Load();
+    /// Starts writing whatever has changed. A write must not be under way.
+    void Write();
     /// Waits for the write under way, and takes note of how it went.
     void Settle();
     void Set(std::string_view key, Value value);
@@ -60,6 +64,7 @@ private:
     bool changed = false;
     bool failing = false;
     bool writable = true;
+    float secondsToRetry = 0;
     std::future<FileResult> writing;
 };
 

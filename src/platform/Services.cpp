@@ -57,7 +57,7 @@ void Services::Update(float realSeconds) {
     mailbox.Deliver();
     // A virtual clock would outrun any server, so while a request is out it is held to the pace of the real one.
     cloud.Poll(Duration(calendar.IsVirtual() ? realSeconds : 0));
-    preferences.Save();
+    preferences.Update(realSeconds);
 }
 
 void Services::WaitUntil(const std::function<bool()>& done, Duration timeLimit) {

@@ -1,10 +1,8 @@
 #include "platform/SignIn.h"
 
-#include <stdexcept>
 #include <utility>
 
 #include "platform/Identifier.h"
-#include "platform/RemoteConfig.h"
 
 namespace Brindlecove::Platform {
 
@@ -15,14 +13,7 @@ constexpr std::string_view kAnonymousIdKey = "AnonymousPlayerId";
 }  // namespace
 
 SignIn::SignIn(std::string account, Preferences& preferences, const Device& device, CloudStore& cloud, Mailbox& mailbox)
-    : account(std::move(account)), preferences(preferences), device(device), cloud(cloud), mailbox(mailbox) {
-    if (!this->account.empty() && !IsIdentifier(this->account)) {
-        throw std::runtime_error("--account must be 1 to 64 letters, digits, '_' or '-'");
-    }
-    if (this->account == RemoteConfig::kDocument) {
-        throw std::runtime_error("--account cannot be that name: it belongs to the remote configuration");
-    }
-}
+    : account(std::move(account)), preferences(preferences), device(device), cloud(cloud), mailbox(mailbox) {}
 
 void SignIn::Authenticate(std::function<void(AuthenticationStatus)> done) {
     const auto status = account.empty() ? AuthenticationStatus::Canceled : AuthenticationStatus::Success;

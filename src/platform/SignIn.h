@@ -22,7 +22,7 @@ public:
         std::function<void()> expired;
     };
 
-    /// `account` is empty when the player has none. Throws when it could not name a document in the cloud.
+    /// `account` is empty when the player has none; `Options::Checked` has made sure that it can name a document.
     SignIn(std::string account, Preferences& preferences, const Device& device, CloudStore& cloud, Mailbox& mailbox);
 
     void SetHandlers(Handlers value) { handlers = std::move(value); }

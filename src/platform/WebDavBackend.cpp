@@ -6,7 +6,6 @@
 #include <strings.h>
 
 #include <cstdlib>
-#include <stdexcept>
 
 namespace Brindlecove::Platform {
 
@@ -15,19 +14,6 @@ namespace {
 constexpr long kUnauthorized = 401, kForbidden = 403, kNotFound = 404, kPreconditionFailed = 412;
 
 int Milliseconds(Duration duration) { return static_cast<int>(duration.count() * 1000); }
-
-/// The messages leave the URL out, since it may hold a password.
-void CheckUrl(const std::string& url) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
-    const bool http = url.starts_with("http://") || url.starts_with("https://");
-    if (!http || curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
-        throw std::runtime_error("--cloud must be a folder or a valid http or https URL");
-    }
-    char* password = nullptr;
-    const bool hasPassword = curl_url_get(parts.get(), CURLUPART_PASSWORD, &password, 0) == CURLUE_OK;
-    curl_free(password);
-    if (hasPassword) throw std::runtime_error("--cloud must not hold a password; put it in ~/.netrc");
-}
 
 /// A weak tag never matches `If-Match`, even on the very state that it names. Servers give one for a file that changed
 /// within the current second, and a strong one for the same state a moment later.
@@ -88,7 +74,6 @@ struct WebDavBackend::Transfer {
 };
 
 WebDavBackend::WebDavBackend(std::string url, Duration timeLimit) : collection(std::move(url)), timeLimit(timeLimit) {
-    CheckUrl(collection);
     if (!collection.ends_with('/')) collection += '/';
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi = curl_multi_init();

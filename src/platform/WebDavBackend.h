@@ -12,7 +12,7 @@ namespace Brindlecove::Platform {
 /// so the game never holds it; certificates are verified and redirections are not followed.
 class WebDavBackend final : public CloudBackend {
 public:
-    /// Throws when the URL is malformed, is not HTTP or HTTPS, or carries a password.
+    /// The URL is one that `Options::Checked` has let through.
     WebDavBackend(std::string url, Duration timeLimit);
     WebDavBackend(const WebDavBackend&) = delete;
     WebDavBackend& operator=(const WebDavBackend&) = delete;

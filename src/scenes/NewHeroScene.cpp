@@ -83,8 +83,7 @@ void BuildNewHero(SceneObject& root) {
     }
 
     // Nobody fights who is not in the deck.
-    Wrapped(Text(panel, "Give them a pedestal in your deck, on the Buddy tab, to hire them in battle.",
-                 Place::Center({0, -1250}, {1560, 170}), 64));
+    unlock.deckHintText = Named("Unlock.Hint", Wrapped(Text(panel, "", Place::Center({0, -1250}, {1560, 170}), 64)));
     Button& accept =
         TextButton(panel, "Unlock.Close", "Welcome!", Place::Center({0, -1480}, {940, 270}), Tone::Gold).button;
     PopsIn(accept.Object());

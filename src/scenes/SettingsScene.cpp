@@ -71,9 +71,9 @@ void ConflictItem(SceneObject& item) {
 }
 
 Label& Balance(SceneObject& row, std::string name, Sprite icon) {
-    SceneObject& pill = Plate(row, "ui/pill", Place::Sized({470, 140})).Object();
+    SceneObject& pill = Plate(row, "ui/pill", Place::Sized({360, 140})).Object();
     pill.name = std::move(name);
-    return PriceTag(pill, icon, "0", Place::Sized({410, 110})).amount;
+    return PriceTag(pill, icon, "0", Place::Sized({310, 110})).amount;
 }
 
 void LevelLists(ConflictPanel& side, const std::string& screen) {
@@ -116,10 +116,13 @@ ConflictPanel& Side(Settings& settings, bool local) {
         Plate(*settings.conflictPanel, "ui/panel-inset", Place::Top({0, local ? 440 : 1700}, {1600, 1220})).Object();
     auto& side = card.Add<ConflictPanel>();
     PriceTag(card, local ? "icon/device" : "icon/cloud", local ? "On this device" : "In the cloud",
-             Place::TopBand(44, 130));
+             Place::TopLeft({60, 44}, {860, 130}));
+    side.stage = Named(screen + ".Stage", Text(card, "", Place::TopRight({60, 44}, {560, 130}), 84));
+    side.details.emplace_back(side.stage->Object());
 
-    SceneObject& balances = Row(card, Place::TopBand(220, 140), 40).Object();
+    SceneObject& balances = Row(card, Place::TopBand(220, 140), 24).Object();
     side.details.emplace_back(balances);
+    side.coins = Balance(balances, screen + ".Coins", "currency/coins");
     side.gems = Balance(balances, screen + ".Gems", "currency/gems");
     side.keys = Balance(balances, screen + ".Keys", "currency/boss-key");
     side.adTokens = Balance(balances, screen + ".Tokens", "currency/ads-token");

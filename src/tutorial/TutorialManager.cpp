@@ -1,8 +1,11 @@
 #include "tutorial/TutorialManager.h"
 
+#include "data/Config.h"
 #include "managers/AnalyticsManager.h"
 #include "managers/AudioManager.h"
 #include "managers/BuddyGameplayManager.h"
+#include "managers/CurrencyManager.h"
+#include "managers/GuardianManager.h"
 #include "platform/Services.h"
 #include "tutorial/Prompter.h"
 #include "tutorial/Spotlight.h"
@@ -20,6 +23,8 @@ constexpr std::pair<MenuTab, TutorialPhaseType> kTabOpensAt[] = {
     {MenuTab::Boss, TutorialPhaseType::NewGuardianMode},
 };
 
+constexpr auto Omit = Data::ISaveable::IdField::Omit;
+
 Platform::Preferences& Preferences() { return Platform::Services::Get().preferences; }
 
 Routine CallLater(float seconds, std::function<void()> call) {
@@ -32,8 +37,24 @@ Routine CallLater(float seconds, std::function<void()> call) {
 TutorialPhaseType TutorialManager::SavedPhase() {
     if (const int counter = Preferences().GetInt(kPhaseTypeKey); counter > 0)
         return static_cast<TutorialPhaseType>(counter);
-    const bool hasWon = Managers::BuddyGameplayManager::Instance().Data().CurrentStage > 0;
-    return hasWon ? kPastTutorial : TutorialPhaseType::Start;
+    // A device that has never kept a counter goes by what the profile holds; one at the first lesson, by the stage.
+    const bool past = Preferences().HasKey(kPhaseTypeKey)
+                          ? Managers::BuddyGameplayManager::Instance().Data().CurrentStage > 0
+                          : HoldsProgress();
+    return past ? kPastTutorial : TutorialPhaseType::Start;
+}
+
+bool TutorialManager::HoldsProgress() {
+    const Data::Config& config = Data::Config::Get();
+    const Data::BuddyGameplayData& run = Managers::BuddyGameplayManager::Instance().Data();
+    if (run.ToJson(Omit) != config.defaultBuddyGameplay.CreateDefault(run.Id()).ToJson(Omit)) return true;
+    const Data::GuardianPlayerData& guardian = Managers::GuardianManager::Instance().Data();
+    if (guardian.beatenCount > 0 || guardian.damageProgress > 0) return true;
+    // The day's free key comes without playing.
+    const Managers::CurrencyManager& purse = Managers::CurrencyManager::Instance();
+    return std::ranges::any_of(kEnumValues<InventoryKey>, [&](InventoryKey key) {
+        return key != InventoryKey::BossKey && purse.GetBalance(key) != config.defaultCurrency.GetDefaultQuantity(key);
+    });
 }
 
 void TutorialManager::OnFirstFrame() {

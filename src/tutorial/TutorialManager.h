@@ -29,8 +29,12 @@ public:
     static constexpr const char* kIsDestroySpawnPointKey = "IsDestroySpawnPointFirstTime";
 
     /// The saved counter, for those who ask before this scene is loaded. A profile that has won a stage is past the
-    /// tutorial even if this device never saw it begin: the preferences were lost, or it came from the cloud.
+    /// tutorial even if this device never saw it begin, and so is one that holds any progress on a device that has kept
+    /// no counter at all: the preferences were lost, or the profile came from the cloud.
     static TutorialPhaseType SavedPhase();
+    /// Whether the profile holds anything that a new player's lacks: a run, a stage, a guardian's wounds, or a balance
+    /// other than the first one. The tutorial's first lesson would wipe the run of such a profile.
+    static bool HoldsProgress();
 
     /// The phase that the player has reached and not yet finished.
     TutorialPhaseType currentPhaseType = TutorialPhaseType::Start;

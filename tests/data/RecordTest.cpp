@@ -70,7 +70,8 @@ TEST_F(RecordTest, WildValuesAreBroughtIntoRangeAndTheRestIsKept) {
 
     const auto run = Parsed<BuddyGameplayData>(R"({"CurrentStage":400,"LevelChiUpgrade":-9,"Buddies":[{"name":"Monkey"},
         {"name":"Pig","levelAtk":90,"levelHp":0,"evoChoice":[{"level":9},{"evoType":1,"abilitiesIndex":4},
-        {"evoType":5},{"evoType":1,"abilitiesIndex":3}]},null,{"name":"Ox"}]})");
+        {"evoType":5},{"evoType":1,"abilitiesIndex":3}],"evoOffer":[{},{"evoType":1,"abilitiesIndex":9}]},null,
+        {"name":"Ox"}]})");
     const DataBuddyGameplay pig{"Pig", kMaxAtkLevel, 1, {{EvoType::Buddy, 3}}};
     EXPECT_THAT(run.Buddies, ElementsAre(DataBuddyGameplay{}, pig, DataBuddyGameplay{}));
     EXPECT_EQ(run.CurrentStage, std::ssize(config.stages) - 1);

@@ -88,6 +88,41 @@ TEST_F(InterfaceTest, AListScrollsByDragAndWheelWithoutTappingAndHidesWhatIsOuts
     EXPECT_EQ(clicks, "1");
 }
 
+// A popup that grows as it opens moves its buttons under a finger that holds still: the tap is still theirs, unless
+// another control or another sheet has come to lie under the finger.
+TEST_F(InterfaceTest, AButtonThatMovesUnderAStillFingerIsTappedUnlessAnotherTakesItsPlace) {
+    Button& growing = AddButton(sheet, "growing");
+    Button& other = AddButton(sheet, "other");
+    SceneObject& cover = Sheet(sheet, "Cover", 1);
+    Shade(cover);
+    const struct {
+        Vec2 growingTo, otherTo;
+        bool covered;
+        const char* clicked;
+    } cases[] = {
+        {{0, 400}, {0, 1000}, false, "growing"},
+        {{0, 400}, {0, 0}, false, ""},
+        {{0, 400}, {0, 1000}, true, ""},
+    };
+    for (const auto& [growingTo, otherTo, covered, clicked] : cases) {
+        growing.Object().SetLocalPosition({});
+        other.Object().SetLocalPosition({0, 1000});
+        cover.SetActive(false);
+        RunFrames();
+        clicks.clear();
+        Finger::Get().Press(growing.Object().Position());
+        RunFrames();
+        growing.Object().SetLocalPosition(growingTo);
+        other.Object().SetLocalPosition(otherTo);
+        cover.SetActive(covered);
+        RunFrames();
+        Finger::Get().Release();
+        RunFrames();
+        EXPECT_EQ(clicks, clicked) << "moved to " << growingTo.y << ", the other to " << otherTo.y << ", covered "
+                                   << covered;
+    }
+}
+
 TEST_F(InterfaceTest, TextShrinksAndWrapsUntilItFitsOrSaysThatItDoesNot) {
     Label& label = Text(sheet, "The <color=#E74C3C>Monkey</color> King’s buddies…", Place::Sized({500, 400}), 100);
     EXPECT_EQ(label.PlainText(), "The Monkey King’s buddies…");

@@ -90,8 +90,11 @@ TEST_F(DomainManagerTest, ACloudRecordIsAdoptedUnderTheLocalIdAndAnnounced) {
 
 TEST_F(DomainManagerTest, OnlySpendingIsRefusedAndABalanceSaturates) {
     SetBalance(Gems, 5);
-    EXPECT_FALSE(Currency().SpendCurrency(Gems, 6));
-    EXPECT_TRUE(Currency().SpendCurrency(Gems, 5));
+    {
+        const Persistence::SaveUnit purchase;
+        EXPECT_FALSE(Currency().SpendCurrency(Gems, 6, purchase));
+        EXPECT_TRUE(Currency().SpendCurrency(Gems, 5, purchase));
+    }
     Currency().AddCurrency(Gems, -7);
     EXPECT_EQ(Currency().GetBalance(Gems), -7);
     for (int limit : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
@@ -112,7 +115,8 @@ TEST_F(DomainManagerTest, TheFreeKeyComesAtAStartAfterMidnightToWhoeverHasNone) 
                           {kPassed, 2, 2, kPassed},
                           {kNow, 0, 0, kNow},
                           {kMidnight, 0, 0, kMidnight},
-                          {"2100-01-02T00:00:00", 0, 0, kMidnight},
+                          // Kept for the clock to reach, in case it was set back; the coming midnight stands in.
+                          {"2100-01-02T00:00:00", 0, 0, "2100-01-02T00:00:00"},
                           {"", 0, 0, kMidnight},
                           {"15/01/2027 0:00", 0, 0, kMidnight}}) {
         Currency().Data().freeKeyTime = c.due;

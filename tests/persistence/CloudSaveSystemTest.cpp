@@ -9,6 +9,7 @@
 #include "managers/GuardianManager.h"
 #include "managers/HeroManager.h"
 #include "managers/ShopManager.h"
+#include "persistence/SaveLoadSystem.h"
 #include "support/Hazards.h"
 #include "support/Launch.h"
 #include "support/WebDavServer.h"
@@ -169,6 +170,25 @@ TEST_P(CloudBackendsTest, AnUploadNeverReplacesADocumentThatThisDeviceHasNotSeen
     EXPECT_EQ(Gems(), 12);
 }
 
+TEST_P(CloudBackendsTest, ADeviceInConflictReadsTheCloudAgainSoThatKeepingItsSideIsNotRefused) {
+    Open(tablet);
+    SignIn();
+    SetGems(5);
+    EXPECT_EQ(Compare(), SyncStatus::Conflict);
+    // The phone goes on playing meanwhile.
+    json elsewhere = json::parse(Document());
+    elsewhere["GuardianPlayerData"]["beatenCount"] = 3;
+    remote.Write("wukong.json", elsewhere.dump());
+    launch->RunSeconds(11);
+    EXPECT_EQ(Cloud().GetCloudData<Data::GuardianPlayerData>()->beatenCount, 3) << "what the player is shown";
+    EXPECT_EQ(Cloud().GetSyncStatus(), SyncStatus::Conflict);
+
+    Cloud().PickSaveData(true);
+    launch->RunSeconds(2);
+    EXPECT_EQ(Cloud().GetSyncStatus(), SyncStatus::Synced);
+    EXPECT_EQ(CloudGems(), 5);
+}
+
 TEST_P(CloudBackendsTest, NoSecretReachesAFileOrTheLog) {
     std::string written;
     Log::SetSink([&](Log::Level, std::string_view line) { written += line; });
@@ -191,7 +211,10 @@ TEST_P(CloudBackendsTest, NoSecretReachesAFileOrTheLog) {
 
 TEST_F(CloudSaveTest, TheFreeKeyOfANewDayIsProgressAndNotAConflict) {
     Play(phone);
-    Purse().SpendCurrency(InventoryKey::BossKey, Purse().GetBalance(InventoryKey::BossKey));
+    {
+        const Persistence::SaveUnit challenge;
+        Purse().SpendCurrency(InventoryKey::BossKey, Purse().GetBalance(InventoryKey::BossKey), challenge);
+    }
     Quit();
     const std::string before = Document();
 
@@ -246,6 +269,57 @@ TEST_F(CloudSaveTest, ADamagedCloudCopyIsAConflictAndIsKeptOnTheDevice) {
         const std::string kept = phone.Read("Saves/Cloud/wukong.json.corrupt");
         EXPECT_TRUE(text.starts_with(kept) && kept.size() == std::min(text.size(), Platform::Files::kMaxSize));
         std::filesystem::remove(phone / "Saves/Cloud/wukong.json.corrupt");
+    }
+}
+
+TEST_F(CloudSaveTest, TheRecordOfASyncIsSavedAsSurelyAsTheProfile) {
+    const std::filesystem::path record = phone / "sync-base.json";
+    std::filesystem::create_directory(record);
+    Play(phone);
+    SetGems(3);
+    launch->RunSeconds(11);
+    EXPECT_EQ(CloudGems(), 3);
+    EXPECT_TRUE(SaveLoadSystem::Instance().IsFailing()) << "the notice shows";
+
+    std::filesystem::remove(record);
+    launch->RunSeconds(3);
+    EXPECT_FALSE(SaveLoadSystem::Instance().IsFailing());
+    // Played on without a network, up to the end.
+    launch->services.device.SetReachable(false);
+    SetGems(4);
+    Quit();
+
+    EXPECT_EQ(Play(phone), SyncStatus::Synced) << "the cloud holds what this device last agreed on";
+    Quit();
+    EXPECT_EQ(CloudGems(), 4);
+}
+
+TEST_F(CloudSaveTest, AnotherAccountOnTheSameDeviceFillsItsOwnCloudCopy) {
+    Play(phone);
+    SetGems(5);
+    Quit();
+    options.account = "bajie";
+    EXPECT_EQ(Play(phone), SyncStatus::Synced);
+    launch->RunSeconds(11);
+    EXPECT_EQ(Cloud().GetSyncStatus(), SyncStatus::Synced);
+    Quit();
+    EXPECT_THAT(remote.Read("bajie.json"), HasSubstr(R"({"Key":0,"Quantity":5})"));
+}
+
+TEST_F(CloudSaveTest, OneCopyOfEachDamagedDocumentIsKeptHoweverOftenItIsRead) {
+    const std::string large = R"({"HeroData":")" + std::string(Platform::Files::kMaxSize, '7') + R"("})";
+    for (const bool webDav : {false, true}) {
+        if (webDav) options.cloud = server.emplace(remote.Path()).Url();
+        for (const std::string& text : {std::string("{ not json"), large}) {
+            remote.Write("wukong.json", text);
+            for (int start = 0; start < 3; ++start) {
+                EXPECT_EQ(Play(phone), SyncStatus::Conflict);
+                launch->RunSeconds(25);
+            }
+            Quit();
+        }
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(phone / "Saves/Cloud"), {}), 2) << webDav;
+        std::filesystem::remove_all(phone / "Saves/Cloud");
     }
 }
 

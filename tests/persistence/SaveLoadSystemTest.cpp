@@ -85,12 +85,65 @@ TEST_F(SaveLoadSystemTest, ADamagedSaveIsKeptAsideWithOneWarning) {
 }
 
 TEST_F(SaveLoadSystemTest, ASaveThatCannotBeReadIsNotWrittenOver) {
-    // A link to itself is unreadable even to root.
-    std::filesystem::create_symlink("Mine.json", SaveLoadSystem::GetPath<GuardianPlayerData>("Mine"));
-    EXPECT_FALSE(store.TryLoad<GuardianPlayerData>("Mine"));
-    SaveDamage(7);
-    EXPECT_TRUE(std::filesystem::is_symlink(data / kFile));
-    EXPECT_EQ(log.warnings.size(), 1u);
+    SaveDamage(5);
+    std::filesystem::permissions(data / kFile, std::filesystem::perms::none);
+    {
+        const HeldToPermissions held;
+        EXPECT_FALSE(store.TryLoad<GuardianPlayerData>("Mine"));
+        SaveDamage(7);
+    }
+    EXPECT_EQ(data.Read(kFile), R"({"_id":"Mine","beatenCount":0,"damageProgress":5})");
+    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("Permission denied")));
+}
+
+TEST_F(SaveLoadSystemTest, WhatAUnitSavesIsWrittenWhenTheOutermostUnitEndsAndLeavesNothingBehind) {
+    const std::string kOther = "Saves/GuardianPlayerData/Other.json";
+    SaveDamage(1);
+    {
+        const SaveUnit purchase;
+        {
+            const SaveUnit inner;
+            SaveDamage(2);
+        }
+        store.Save(GuardianPlayerData("Other"));
+        SaveDamage(3);
+        EXPECT_THAT(data.Read(kFile), HasSubstr(R"("damageProgress":1)"));
+        EXPECT_EQ(data.Read(kOther), "");
+    }
+    EXPECT_THAT(data.Read(kFile), HasSubstr(R"("damageProgress":3)"));
+    EXPECT_THAT(data.Read(kOther), HasSubstr(R"("_id":"Other")"));
+    // Left lying about, it would take the next start back to this moment.
+    EXPECT_FALSE(std::filesystem::exists(SaveLoadSystem::UnitPath()));
+}
+
+TEST(SaveUnitTest, AStartFinishesAUnitThatWasCutShortBeforeAnyRecordIsRead) {
+    const std::string kWritten = R"({"_id":"Mine","beatenCount":4,"damageProgress":0})";
+    struct Case {
+        std::string unit;
+        bool finished;
+    };
+    const Case cases[] = {
+        {nlohmann::json{{kFile, kWritten}, {"Saves/HeroData/HeroDataSave.json", "{}"}}.dump(), true},
+        {R"({"Saves/GuardianPlayerData/Mine.json":)", false},
+        {nlohmann::json{{kFile, kWritten}, {"Saves/../escaped.json", "{}"}}.dump(), false},
+        {nlohmann::json{{kFile, 4}}.dump(), false},
+    };
+    for (const Case& unit : cases) {
+        const ScratchFolder data;
+        data.Write(kFile, R"({"_id":"Mine","beatenCount":3})");
+        data.Write("saves-in-progress.json", unit.unit);
+        LogCapture log;
+        const Launch launch{{.dataDir = data.Path()}};
+
+        EXPECT_EQ(SaveLoadSystem::Instance().Load<GuardianPlayerData>("Mine").beatenCount, unit.finished ? 4 : 3)
+            << unit.unit;
+        EXPECT_EQ(data.Read("Saves/HeroData/HeroDataSave.json"), unit.finished ? "{}" : "") << unit.unit;
+        EXPECT_FALSE(std::filesystem::exists(data / "escaped.json"));
+        // What could not be finished is kept for whoever wants to look, and out of the next start's way.
+        EXPECT_FALSE(std::filesystem::exists(data / "saves-in-progress.json")) << unit.unit;
+        EXPECT_EQ(data.Read("saves-in-progress.json.corrupt"), unit.finished ? "" : unit.unit);
+        EXPECT_EQ(log.warnings.size(), unit.finished ? 0u : 1u) << unit.unit;
+    }
 }
 
 TEST(FileDataServiceTest, KeepsNamedSnapshots) {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +25,23 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::ThrowsMessage;
 
+/// Sets a variable of the environment for as long as it lives, and then puts back what it was.
+class EnvironmentVariable {
+public:
+    explicit EnvironmentVariable(const char* name) : name(name) {
+        if (const char* value = std::getenv(name)) before = value;
+    }
+    EnvironmentVariable(const EnvironmentVariable&) = delete;
+    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+    ~EnvironmentVariable() { before ? setenv(name, before->c_str(), 1) : unsetenv(name); }
+
+    void Set(const std::string& value) const { setenv(name, value.c_str(), 1); }
+
+private:
+    const char* name;
+    std::optional<std::string> before;
+};
+
 class ServicesTest : public testing::Test {
 protected:
     Services& Restart() {
@@ -34,7 +52,7 @@ protected:
     /// Runs frames until the preferences file reads so, for a few seconds at most.
     bool FramesUntilPreferencesRead(const std::string& text) {
         for (int frame = 0; frame < 5000; ++frame) {
-            services->Update(0);
+            services->Update(1.f / 60);
             // A write into a pipe renames the pipe into the file's place, until the next write.
             const std::filesystem::path file = data / "preferences.json";
             if (std::filesystem::is_regular_file(file) && data.Read("preferences.json") == text) return true;
@@ -64,9 +82,33 @@ TEST_F(ServicesTest, RefusesWhatItCannotUseInOneLine) {
     for (const auto& [options, words] : cases) {
         EXPECT_THAT([&options = options] { Services refused(options); },
                     ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(words), Not(HasSubstr("hunter2")))));
+        // A folder made only to be refused would be mistaken for a player's.
+        EXPECT_FALSE(std::filesystem::exists(free)) << words;
     }
     EXPECT_EQ(&Services::Get(), &*services);
     EXPECT_EQ(data.Read("brindlecove.log"), "info: first\n");
+}
+
+TEST_F(ServicesTest, TheDefaultDataFolderIsNeverTakenRelativeToTheWorkingFolder) {
+    const ScratchFolder elsewhere;
+    const EnvironmentVariable home("HOME"), dataHome("XDG_DATA_HOME");
+    const std::filesystem::path working = std::filesystem::current_path();
+    std::filesystem::current_path(elsewhere.Path());
+    const std::tuple<const char*, std::string, std::string> cases[] = {
+        {"an absolute XDG_DATA_HOME", (data / "xdg").string(), "xdg/brindlecove"},
+        {"a relative XDG_DATA_HOME", "xdg", "home/.local/share/brindlecove"},
+        {"an empty XDG_DATA_HOME", "", "home/.local/share/brindlecove"},
+    };
+    for (const auto& [what, value, expected] : cases) {
+        home.Set((data / "home").string());
+        dataHome.Set(value);
+        EXPECT_EQ(DataFolder({}).Path(), data / expected) << what;
+    }
+    home.Set("home");
+    dataHome.Set("xdg");
+    EXPECT_THAT([] { DataFolder{{}}; }, ThrowsMessage<std::runtime_error>(HasSubstr("--data-dir")));
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere.Path()));
+    std::filesystem::current_path(working);
 }
 
 TEST_F(ServicesTest, AFailedWriteLeavesTheOldFileWholeAndNothingElse) {
@@ -93,32 +135,51 @@ TEST_F(ServicesTest, PreferencesAreSavedBesideTheFramesAndOutliveARestart) {
 
 TEST_F(ServicesTest, NoFrameWaitsForThePreferencesToReachTheDisk) {
     Preferences& preferences = Restart().preferences;
-    // Opening a pipe to write waits until someone reads it, as a slow disk would, but for as long as the test likes.
-    const std::filesystem::path pipe = data / "preferences.json.tmp";
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const SlowFirstOpen slow(data.Path(), std::chrono::seconds(2));
     preferences.SetInt("Phase", 16);
     services->Update(0);
     preferences.SetInt("Phase", 1);
     auto frames = std::async(std::launch::async, [&] {
         for (int frame = 0; frame < 3; ++frame) services->Update(0);
     });
-    EXPECT_EQ(frames.wait_for(std::chrono::seconds(5)), std::future_status::ready) << "A frame waited for the disk";
-
-    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
-    ASSERT_GE(reader, 0);
-    std::string written;
-    for (int tries = 0; tries < 5000 && written.empty(); ++tries) {
-        std::array<char, 64> buffer{};
-        if (const ssize_t got = read(reader, buffer.data(), buffer.size()); got > 0)
-            written.assign(buffer.data(), static_cast<std::size_t>(got));
-        else
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    EXPECT_EQ(frames.wait_for(std::chrono::seconds(1)), std::future_status::ready) << "A frame waited for the disk";
     frames.wait();
-    close(reader);
-    EXPECT_EQ(written, R"({"Phase":16})");
+    for (int tries = 0; tries < 1000 && !slow.Held(); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(slow.Held());
+    EXPECT_FALSE(std::filesystem::exists(data / "preferences.json"));
+
     EXPECT_TRUE(FramesUntilPreferencesRead(R"({"Phase":1})"));
     EXPECT_FALSE(preferences.IsFailing());
+}
+
+TEST_F(ServicesTest, AFailedPreferencesWriteIsTriedAgainAtTheSavesPace) {
+    Preferences& preferences = Restart().preferences;
+    const int creations = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    // Deletions keep the creations apart, which would otherwise be told as one.
+    inotify_add_watch(creations, data.Path().c_str(), IN_CREATE | IN_DELETE);
+    {
+        const FullDisk full;
+        preferences.SetInt("Phase", 16);
+        for (int frame = 0; frame < 10 * 60; ++frame) {
+            services->Update(1.f / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_TRUE(preferences.IsFailing());
+    }
+    int attempts = 0;
+    alignas(inotify_event) std::array<char, 1 << 16> events{};
+    for (ssize_t length; (length = read(creations, events.data(), events.size())) > 0;) {
+        for (const char* at = events.data(); at < events.data() + length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            attempts += (event->mask & IN_CREATE) && std::string_view(event->name) == "preferences.json.tmp";
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    close(creations);
+    // Each takes a frame or two to be found failed, so ten seconds give five at most.
+    EXPECT_THAT(attempts, AllOf(testing::Ge(4), testing::Le(5)));
+    EXPECT_TRUE(FramesUntilPreferencesRead(R"({"Phase":16})"));
 }
 
 TEST_F(ServicesTest, PreferencesOfAnotherKindOrOutOfRangeReadAsTheFallback) {

@@ -305,7 +305,7 @@ TEST_F(BattleInterfaceTest, AnOutmatchedHeroFallsAndBanksWhatHeGatheredTwiceForA
         const int before = profile.Balance(Coins);
         Tap("Battle.Start");
         driver->Until(choice, 600);
-        const int gathered = std::stoi(Text("Lose.Coins"));
+        const int gathered = Game().GetCoin();
         EXPECT_GT(gathered, 0);
 
         // An impatient finger comes down twice on the same spot.
@@ -345,8 +345,6 @@ TEST_F(BattleInterfaceTest, AWinLeavesOnePouchAndIsClaimedOnce) {
     driver->Wait(1);
     Inspect("win");
     const int pouch = Managers::StatHandler::GetPouchCapacity(1, Data::Config::Get().pouchStats);
-    EXPECT_EQ(Text("Win.Gathered"), std::to_string(kRich + 300));
-    EXPECT_EQ(Text("Win.Pouch"), std::to_string(pouch));
 
     int resets = 0;
     Game().OnStartState.Subscribe(Game(), [&] { ++resets; });
@@ -355,6 +353,39 @@ TEST_F(BattleInterfaceTest, AWinLeavesOnePouchAndIsClaimedOnce) {
     EXPECT_EQ(resets, 1);
     EXPECT_EQ(profile.Balance(Coins), pouch);
     EXPECT_EQ(Text("Battle.Stage"), Data::Config::Get().stages[1].stageName);
+}
+
+TEST_F(BattleInterfaceTest, TheEndPanelsSayWhatARunLeavesInAmountsThatFit) {
+    struct Case {
+        int balance, runCoins;
+        const char *gathered, *note;
+    };
+    for (const Case& win : {Case{17'228, 9'899, "27.1K", "25.3K coins stay behind: you travel on with one full pouch."},
+                            Case{0, 300, "300", "You travel on with one full pouch, filled up for you."}}) {
+        SCOPED_TRACE(win.balance);
+        Quit();
+        profile.SetBalance(Coins, win.balance);
+        Launch();
+        EXPECT_THAT(Text("Battle.PouchHint"), testing::HasSubstr("one full pouch of 1 800 coins"));
+        Tap("Battle.Start");
+        Game().IncreaseCoin(win.runCoins);
+        driver->Wait(0.5f);
+        EXPECT_EQ(Text("Battle.Coins"), win.runCoins > 999 ? "9 899" : "300");
+        while (Game().isStart) Game().DestroyEnemyCurrentBaseCamp();
+        driver->Until("Win.Claim");
+        driver->Wait(1);
+        Inspect(fmt::format("win-{}", win.balance > 0 ? "rich" : "poor"));
+        EXPECT_EQ(Text("Win.Gathered"), win.gathered);
+        EXPECT_EQ(Text("Win.Pouch"), "1 800");
+        EXPECT_THAT(Text("Win.Note"), testing::StartsWith(win.note));
+    }
+
+    Launch();
+    Tap("Battle.Start");
+    LoseWith(104'690);
+    Inspect("lose-rich");
+    EXPECT_EQ(Text("Lose.Coins"), "105K");
+    EXPECT_EQ(Text("Battle.Coins"), "105K");
 }
 
 TEST_F(BattleInterfaceTest, ARetryBringsAdOffersThatRestAfterAPress) {
@@ -389,12 +420,16 @@ TEST_F(BattleInterfaceTest, ARetryBringsAdOffersThatRestAfterAPress) {
     driver->Until("Battle.CoinAd", 1);
 }
 
-TEST_F(BattleInterfaceTest, AnAdOfferPressedWithTheClockFarAheadIsOfferedAgain) {
-    profile.SetPreference("CoinAdLastPress", "662380416000000000");  // 2100-01-01, in ten-millionths since year 1
+TEST_F(BattleInterfaceTest, AnAdOfferPressedAheadOfTheClockRestsItsTenMinutesFromTheFirstLook) {
+    // Pressed with the clock far ahead, or before it was set back: 2100-01-01, in ten-millionths since year 1.
+    profile.SetPreference("CoinAdLastPress", "662380416000000000");
     LaunchAtStage(1);
     Tap("Battle.Start");
     LoseWith(400);
     Tap("Lose.Retry");
+    driver->Wait(2);
+    EXPECT_THAT(Text("Battle.CoinAd"), testing::StartsWith("09:"));
+    driver->MoveCalendar(600);
     driver->Until("Battle.CoinAd", 5);
 }
 

@@ -93,15 +93,80 @@ TEST_F(BundlesTest, TheMegaBundleSellsFiveTiersThenRestsNinetyDays) {
     EXPECT_TRUE(Shows("Tier 1"));
 }
 
+TEST_F(BundlesTest, AClockSetBackAndRightAgainChangesNoOfferAndNoWait) {
+    LaunchAt("Specials");
+    const nlohmann::json end = profile.Preference("EquipBundleValidDate");
+    const std::string daysLeft = fmt::format("{:02}d 23h", config.equipmentBundles[0].offerDayDuration - 1);
+    const auto backs = ClockSetBacks();
+    for (const double back : backs) {
+        SCOPED_TRACE(back);
+        ComeBackAfter(-back);
+        EXPECT_TRUE(IsReachable("Specials.Bundle"));
+        ComeBackAfter(back);
+    }
+    EXPECT_EQ(profile.Preference("EquipBundleValidDate"), end);
+    EXPECT_THAT(Texts("Specials.Bundle"), Contains(daysLeft));
+
+    Tap("Specials.Bundle", 4);
+    Tap("Bundle.Buy");
+    Tap("Store.Confirm");
+    TakeReward();
+    TakeReward();
+    for (const double back : backs) {
+        SCOPED_TRACE(back);
+        ComeBackAfter(-back);
+        EXPECT_FALSE(IsReachable("Specials.Bundle")) << "neither this tier again nor the next before its days";
+        ComeBackAfter(back);
+        EXPECT_FALSE(IsReachable("Specials.Bundle")) << "neither this tier again nor the next before its days";
+    }
+    ComeBackAfter(3 * kDay - 120);
+    EXPECT_FALSE(IsReachable("Specials.Bundle")) << "the next tier waits three days from the purchase";
+    ComeBackAfter(120);
+    Tap("Specials.Bundle", 4);
+    EXPECT_TRUE(Shows("TIER 2"));
+}
+
+TEST_F(BundlesTest, TheMegaBundleRestsNinetyDaysWhateverTheClockDidMeanwhile) {
+    for (std::size_t tier = 0; tier < config.megaBundles.size(); ++tier) {
+        LaunchAt("Specials");
+        Pick("Mega.Buy");
+        Tap("Store.Confirm");
+        TakeReward();
+    }
+    for (const double back : ClockSetBacks()) {
+        SCOPED_TRACE(back);
+        driver->MoveCalendar(-back);
+        LaunchAt("Specials");
+        EXPECT_THAT(Texts("Mega."), testing::IsEmpty());
+        driver->MoveCalendar(back);
+        LaunchAt("Specials");
+        EXPECT_THAT(Texts("Mega."), testing::IsEmpty());
+    }
+
+    // Bought with the clock far ahead: the rest counts from the first start that saw it.
+    Quit();
+    profile.SetPreference("MegaBundleLastPurchase", "4102444800");
+    LaunchAt("Specials");
+    EXPECT_THAT(Texts("Mega."), testing::IsEmpty());
+    driver->MoveCalendar(90 * kDay - 120);
+    LaunchAt("Specials");
+    EXPECT_THAT(Texts("Mega."), testing::IsEmpty());
+    driver->MoveCalendar(120);
+    LaunchAt("Specials");
+    EXPECT_TRUE(Shows("Tier 1"));
+}
+
 TEST_F(BundlesTest, DamagedTiersAndDatesCrashNothing) {
     struct Case {
         int tier;
         std::string date;
         bool isOffered;
+        bool isMegaOffered = true;
     };
-    // The last were written with the clock far ahead: the second tier was bought, and waits its three days from now.
+    // The last were written with the clock far ahead: the second tier was bought and waits its three days from now,
+    // and the mega bundle rests its ninety.
     for (const Case& stored : {Case{INT_MIN, "soon", true}, Case{2, "9223372036854775807", true},
-                               Case{INT_MAX, "-5", false}, Case{2, "4102444800", false}}) {
+                               Case{INT_MAX, "-5", false}, Case{2, "4102444800", false, false}}) {
         SCOPED_TRACE(stored.tier);
         Quit();
         for (const char* key : {"EquipmentBundleTier", "MegaBundleTier"}) profile.SetPreference(key, stored.tier);
@@ -109,8 +174,7 @@ TEST_F(BundlesTest, DamagedTiersAndDatesCrashNothing) {
             profile.SetPreference(key, stored.date);
         LaunchAt("Specials");
         EXPECT_EQ(IsReachable("Specials.Bundle"), stored.isOffered);
-        ScrollTo("Shop.Pages", "Mega.Buy");
-        EXPECT_TRUE(IsReachable("Mega.Buy"));
+        EXPECT_EQ(!Texts("Mega.").empty(), stored.isMegaOffered);
     }
 }
 

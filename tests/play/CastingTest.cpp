@@ -75,15 +75,27 @@ TEST_F(CastingTest, ARainCalledOnAFoeThatFleesFallsWhereItWasAimed) {
     GameManager& battle = Arena::Battle();
     const Players& rooster = *battle.buddiesList.front();
     battle.IncreaseChi(30);
-    ASSERT_TRUE(driver->WaitFor([&] { return rooster.GetTarget() != nullptr; }));
+    ASSERT_TRUE(driver->WaitFor([&] { return rooster.GetTarget() && rooster.GetTarget()->Get<Enemy>(); }));
+    const float aimedAt = rooster.GetTarget()->Position().x;
     Tap("Skill.0", 0);
-    // Every foe flees before the Rooster's call ends, and new ones keep away.
+    // Every foe flees before the Rooster's call ends, the camp that they came from included, and new ones keep away:
+    // nothing is left in reach to be aimed at anew.
+    const auto rain = [] {
+        SceneObject* found = nullptr;
+        Arena::Battle().Object().Scene().Walk([&](SceneObject& object) {
+            if (object.name == "RoosterSkill" && object.IsActiveSelf()) found = &object;
+        });
+        return found;
+    };
     ASSERT_TRUE(driver->WaitFor(
         [&] {
             for (const auto& enemy : std::vector(battle.enemyList)) enemy->Object().SetActive(false);
-            return Arena::Out("RoosterSkill") > 0;
+            for (const auto& camp : battle.enemyBaseCamps) camp->Object().SetActive(false);
+            return rain() != nullptr;
         },
         3));
+    EXPECT_EQ(rooster.GetTarget(), nullptr);
+    EXPECT_NEAR(rain()->Position().x, aimedAt, 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Skills, CastingTest,

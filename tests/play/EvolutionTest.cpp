@@ -95,6 +95,25 @@ TEST_F(EvolutionTest, AChoiceLeftOpenWhenTheGameClosesIsOfferedAtTheNextStart) {
     EXPECT_EQ(profile.Balance(InventoryKey::Coins), kPurse);
 }
 
+TEST_F(EvolutionTest, AChoiceOfferedAgainAfterARestartShowsTheSamePair) {
+    LaunchWith({RipePig({1})});
+    Tap("Card0.Attack");
+    const auto pair = [] { return std::pair(*Choice().bonusEvo1, *Choice().bonusEvo2); };
+    for (int restart = 0; restart < 3; ++restart) {
+        // The reroll is paid for with an ad; a restart is not a free one.
+        if (restart == 1) UIManager::Instance().OnRerollEvoComplete(true);
+        const auto shown = pair();
+        Launch();
+        ASSERT_TRUE(IsReachable("Evo.Option1"));
+        EXPECT_EQ(pair(), shown) << "after restart " << restart;
+    }
+    const EvoChoice ability = *Choice().bonusEvo2;
+    Tap("Evo.Option2");
+    Launch();
+    EXPECT_FALSE(IsReachable("Evo.Option1"));
+    EXPECT_EQ(Buddy(0).CurrentEvos().back(), ability);
+}
+
 TEST_F(EvolutionTest, AWatchedAdRollsAnotherPairOfWhatTheBuddyLacks) {
     LaunchWith({RipePig({3, 0, 1})});
     Tap("Card0.Attack");

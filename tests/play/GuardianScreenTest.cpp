@@ -55,6 +55,7 @@ TEST_F(GuardianScreenTest, AGuardianIsWornDownOverTwoKeys) {
     for (int level = 0; level <= 5; ++level) Tap("Card1.Attack", 0.1f);
     Tap("Evo.Option1");
     Inspect("guardian-setup");
+    EXPECT_THAT(Texts("Guardian.PouchHint"), ElementsAre(testing::HasSubstr("one full pouch of 1 800 guardian coins")));
     EXPECT_THAT(Texts("Guardian.Keys"), ElementsAre("2/1"));
     EXPECT_LT(profile.Balance(CoinGuardian), kPurse);
     EXPECT_EQ(profile.Balance(Coins), coins);
@@ -73,6 +74,11 @@ TEST_F(GuardianScreenTest, AGuardianIsWornDownOverTwoKeys) {
     Tap("Guardian.Start");
     EXPECT_LE(Guardian().GetHealth(), health - wounds);
     Guardian().GetDamage(health / 2.f + 1);
+    driver->Until("Win.Claim");
+    driver->Wait(1);
+    Inspect("guardian-win");
+    EXPECT_THAT(Texts("Win.Note"),
+                ElementsAre(testing::HasSubstr("guardian coins stay behind: your next guardian fight begins")));
     Tap("Win.Claim");
     driver->Until("Reward.Close");
     Inspect("guardian-reward");

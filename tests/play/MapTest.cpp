@@ -85,6 +85,21 @@ TEST_F(MapTest, ASecondUnlockStartsTheRevealAfresh) {
     EXPECT_TRUE(IsReachable("Unlock.Close"));
 }
 
+TEST_F(MapTest, TheWelcomeSendsNoOneToALockedTab) {
+    for (const auto& [phase, isOpen] :
+         {std::pair{TutorialPhaseType::NewRabbit, false}, {TutorialPhaseType::AddingRabbit, true}}) {
+        SCOPED_TRACE(EnumName(phase));
+        Quit();
+        profile.SetPreference("TutorialPhaseType", EnumIndex(phase));
+        Launch();
+        World::Get().Find<UI::NewHeroUnlockPopUp>()->ShowPopup(BuddyId::Rabbit);
+        driver->Wait(2.5f);
+        Inspect(fmt::format("unlock-{}", isOpen ? "open" : "locked"));
+        const char* hint = isOpen ? "Give them a pedestal in your deck, on the Buddy tab" : "Once the Buddy tab opens";
+        EXPECT_THAT(Texts("Unlock.Hint"), testing::ElementsAre(testing::StartsWith(hint)));
+    }
+}
+
 /// The welcome and the roster read the same number, so a buddy is greeted on the very win that opens its card.
 TEST_F(MapTest, EachNewBuddyIsWelcomedOnTheWinThatUnlocksIt) {
     for (int buddy = 0; buddy < kBuddyCount; ++buddy) {

@@ -24,7 +24,8 @@ protected:
             std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "360x780x24", "-fbdir", screen.Path()});
         ASSERT_TRUE(Eventually([&] { return server->Output().ends_with('\n'); })) << server->Errors();
         display = fmt::format("DISPLAY=:{}", std::stoi(server->Output()));
-        // The graphics driver keeps memory to the end on purpose, which the leak check would hold against the game.
+        // The message bus that SDL opens for a window keeps a buffer to the end, which the leak check would hold
+        // against the game.
         window.emplace(std::vector<std::string>{"env", "-C", "/", display, "ASAN_OPTIONS=detect_leaks=0",
                                                 "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=none", Program("brindlecove"),
                                                 "--data-dir", profile.Path(), "--window", "360x780"});

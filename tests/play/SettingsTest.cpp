@@ -125,6 +125,18 @@ TEST_F(SettingsTest, TheSyncButtonTellsASilentNetworkFromARefusedPassword) {
     EXPECT_TRUE(driver->WaitFor([&] { return Texts("Settings.Sync") == std::vector<std::string>{"Synced"}; }, 25));
 }
 
+TEST_F(SettingsTest, ASideIsPickedByATapTheMomentItCanBeReached) {
+    PlayElsewhere(777);
+    profile.SetBalance(InventoryKey::Gems, 111);
+    Launch();
+    for (const char* control : {"Settings.Open", "Settings.Sync", "Conflict.Cloud"}) {
+        driver->Until(control);
+        driver->Tap(control);
+    }
+    WaitForLobby();
+    EXPECT_EQ(profile.Balance(InventoryKey::Gems), 777);
+}
+
 TEST_F(SettingsTest, AConflictIsSettledEachWayThroughARestartInOneRunOfTheApp) {
     PlayElsewhere(777);
     const std::string elsewhere = cloud.Read("wandering-monk.json");

@@ -73,11 +73,7 @@ TEST_F(ShopTest, AStartWithTheClockFarAheadLocksNoTimedRewardOut) {
     options.platform.startTime = Platform::Calendar::Parse("2100-01-01T12:00:00");
     profile.SetBalance(BossKey, 0);
     LaunchAt("Specials");
-    for (int chance = 0; chance < 3; ++chance) {
-        Tap("Gate.SummonAd");
-        WatchAd();
-        Tap("Summon.Close", 5);
-    }
+    SpendGateAdChances();
     EXPECT_THAT(Texts("Gate.SummonAd"), Contains("0/3"));
     Quit();
     profile.SetBalance(BossKey, 0);
@@ -91,6 +87,25 @@ TEST_F(ShopTest, AStartWithTheClockFarAheadLocksNoTimedRewardOut) {
     LaunchAt("Specials");
     EXPECT_EQ(Balance(BossKey), 1);
     EXPECT_THAT(Texts("Gate.SummonAd"), Contains("3/3"));
+}
+
+TEST_F(ShopTest, AClockSetBackAndRightAgainGivesNoTimedRewardTwice) {
+    profile.SetBalance(BossKey, 0);
+    LaunchAt("Specials");
+    SpendGateAdChances();
+    for (const double back : ClockSetBacks()) {
+        SCOPED_TRACE(back);
+        for (const double move : {-back, back}) {
+            driver->MoveCalendar(move);
+            LaunchAt("Specials");
+        }
+        EXPECT_THAT(Texts("Gate.SummonAd"), Contains("0/3"));
+        EXPECT_EQ(Balance(BossKey), 0);
+    }
+    driver->MoveCalendar(12 * 3600);
+    LaunchAt("Specials");
+    EXPECT_THAT(Texts("Gate.SummonAd"), Contains("3/3"));
+    EXPECT_EQ(Balance(BossKey), 1);
 }
 
 TEST_F(ShopTest, AnAdClaimNeedsAWatchedAdOrATokenAndAClaimLeft) {

@@ -55,6 +55,89 @@ TEST_F(StartUpTest, FilesThatAreNotFilesNeitherHoldUpTheStartNorStopTheSaves) {
     for (const char* record : {"HeroData", "ShopData"}) EXPECT_TRUE(profile.Save(record).is_object()) << record;
 }
 
+/// What may stand where the game keeps a file or a folder, and can never be one of the game's.
+enum class Oddity { Pipe, Folder, File, Loop, LinkToDevice, LinkToNowhere, Huge };
+constexpr const char* kOddities[] = {
+    "a pipe", "a folder", "a file", "a loop of links", "a link to a device", "a link to nowhere", "a huge file"};
+
+void Make(const std::filesystem::path& at, Oddity oddity) {
+    namespace fs = std::filesystem;
+    fs::create_directories(at.parent_path());
+    switch (oddity) {
+        case Oddity::Pipe: ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); break;
+        case Oddity::Folder: fs::create_directories(at / "inside"); break;
+        case Oddity::File: Platform::Files(false).Write(at, "not a folder"); break;
+        case Oddity::Loop: fs::create_symlink(at.filename(), at); break;
+        case Oddity::LinkToDevice: fs::create_symlink("/dev/zero", at); break;
+        case Oddity::LinkToNowhere: fs::create_symlink("gone", at); break;
+        case Oddity::Huge: Platform::Files(false).Write(at, std::string(50 << 20, ' ')); break;
+    }
+}
+
+std::filesystem::file_type TypeOf(Oddity oddity) {
+    using enum std::filesystem::file_type;
+    switch (oddity) {
+        case Oddity::Pipe: return fifo;
+        case Oddity::Folder: return directory;
+        case Oddity::File:
+        case Oddity::Huge: return regular;
+        default: return symlink;
+    }
+}
+
+TEST_F(StartUpTest, WhatCannotBeAFileOrAFolderOfTheGamesIsMovedAsideAndSavingGoesOn) {
+    namespace fs = std::filesystem;
+    using enum Oddity;
+    constexpr const char* kTemporary = "Saves/HeroData/HeroDataSave.json.tmp";
+    const std::pair<const char*, Oddity> cases[] = {
+        {kTemporary, Pipe},
+        {kTemporary, Folder},
+        {kTemporary, Loop},
+        {"preferences.json.tmp", Pipe},
+        {"preferences.json.tmp", Folder},
+        {"preferences.json.tmp", Loop},
+        {"preferences.json", Pipe},
+        {"preferences.json", Folder},
+        {"preferences.json", Loop},
+        {"preferences.json", LinkToDevice},
+        {"preferences.json", Huge},
+        {"Saves", Pipe},
+        {"Saves", File},
+        {"Saves", Loop},
+        {"Saves", LinkToNowhere},
+        {"Saves/HeroData", Pipe},
+        {"Saves/HeroData", File},
+        {"Saves/HeroData", Loop},
+        {"Saves/HeroData", LinkToNowhere},
+        {"Saves/HeroData/HeroDataSave.json", Loop},
+        {"Saves/HeroData/HeroDataSave.json", Huge},
+    };
+    for (const auto& [place, oddity] : cases) {
+        SCOPED_TRACE(fmt::format("{} as {}", place, kOddities[static_cast<int>(oddity)]));
+        const Profile fresh;
+        Make(fresh / place, oddity);
+
+        Process game({Program("brindlecove-drive"), "--data-dir", fresh.Path()}, "until Tutorial.Tap\nquit\n");
+        // A start takes a tenth of a second, and half a second under the sanitizers.
+        if (!Eventually([&] { return std::ranges::count(game.Output(), '\n') == 2; }, 10s)) {
+            game.End(SIGKILL);
+            ADD_FAILURE() << "The game froze";
+            continue;
+        }
+        EXPECT_EQ(game.Wait(), 0) << game.Errors();
+
+        const auto typeAt = [&](const std::string& name) {
+            std::error_code error;
+            return fs::symlink_status(fresh / name, error).type();
+        };
+        EXPECT_EQ(typeAt(place + std::string(".corrupt")), TypeOf(oddity));
+        EXPECT_TRUE(fresh.Save("HeroData").is_object());
+        EXPECT_TRUE(fresh.Preference("TutorialPhaseType").is_number());
+        for (const char* temporary : {kTemporary, "preferences.json.tmp"})
+            EXPECT_EQ(typeAt(temporary), fs::file_type::not_found) << temporary;
+    }
+}
+
 TEST_F(StartUpTest, DamagedPreferencesKeepTheAnonymousPlayersCloudCopy) {
     Launch();
     const nlohmann::json id = profile.Preference("AnonymousPlayerId");

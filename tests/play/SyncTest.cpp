@@ -1,4 +1,6 @@
+#include "managers/CurrencyManager.h"
 #include "persistence/CloudSaveSystem.h"
+#include "support/DelayingProxy.h"
 #include "support/GameTest.h"
 #include "support/Hazards.h"
 #include "support/Process.h"
@@ -26,6 +28,15 @@ json Records(const Profile& device) {
     }
     return records;
 }
+
+/// The balance that a purse in the cloud's form holds; -1 without one.
+int BalanceIn(const json& purse, InventoryKey key) {
+    for (const json& entry : purse.value("Currencies", json::array()))
+        if (entry.value("Key", -1) == static_cast<int>(key)) return entry.value("Quantity", -1);
+    return -1;
+}
+
+int Balance(InventoryKey key) { return Managers::CurrencyManager::Instance().GetBalance(key); }
 
 /// One player on several devices, which share a cloud folder or a WebDAV server's.
 class SyncTest : public GameTest {
@@ -84,6 +95,12 @@ protected:
                        script);
     }
 
+    /// Opens the conflict view from the lobby.
+    void OpenConflict() {
+        Tap("Settings.Open");
+        Tap("Settings.Sync");
+    }
+
     Profile tablet;
     ScratchFolder cloud;
     std::optional<WebDavServer> server;
@@ -99,9 +116,11 @@ TEST_F(SyncTest, ADeviceKilledBetweenASaveAndItsUploadIsNeverInConflictWithItsel
     for (int kill = 0; kill < 20; ++kill) {
         const auto saves = [&] { return profile.Read(kRun) + profile.Read(kPurse); };
         const std::string before = saves();
-        // Whether the last one was killed before or after its hire, this one spends coins.
+        // Whether the last one was killed before or after its hire, this one spends coins. An evolution that the last
+        // one paid for is taken first, since its choice stands in the way of the card.
         Process game = Elsewhere(profile, cloud.Path().string(),
-                                 "until Tab.Battle\ntap Card0.Add\nuntil Card0.Hire0 1\ntap Card0.Hire0\n"
+                                 "until Tab.Battle\nuntil Evo.Option1 0.3\ntap Evo.Option1\n"
+                                 "tap Card0.Add\nuntil Card0.Hire0 1\ntap Card0.Hire0\n"
                                  "until Card0.Attack 5\ntap Card0.Attack\nwait 3600\n");
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (saves() == before && std::chrono::steady_clock::now() < end)
@@ -280,6 +299,185 @@ TEST_F(SyncTest, TheSameBuddyLevelsInAnotherOrderAreAConflict) {
     Launch();
     EXPECT_TRUE(WearsBadge());
     EXPECT_EQ(CloudRecords()["BuddyData"]["Levels"][0], 5);
+}
+
+TEST_F(SyncTest, ASaveThatStartsAnewTakesItsProgressBackAndNeverGoesUpInItsPlace) {
+    constexpr const char* kPurse = "Saves/CurrencyData/CurrencyDataSave.json";
+    const std::vector<std::pair<std::string, std::function<void()>>> damages{
+        {"torn", [&] { profile.Write(kPurse, R"({"Currencies":[{"Key":0,"Quan)"); }},
+        {"missing", [] {}},
+        {"unreadable", [&] { fs::create_symlink(profile / kPurse, profile / kPurse); }},
+        {"too large", [&] { profile.Write(kPurse, std::string(Platform::Files::kMaxSize + 1, ' ')); }},
+    };
+    profile.SetBalance(InventoryKey::Gems, 4321);
+    Launch();
+    Quit();
+    ASSERT_EQ(BalanceIn(CloudRecords()["CurrencyData"], InventoryKey::Gems), 4321);
+
+    for (const auto& [name, damage] : damages) {
+        fs::remove(profile / kPurse);
+        damage();
+        Launch();
+        EXPECT_EQ(Balance(InventoryKey::Gems), 4321) << name;
+        EXPECT_EQ(Status(), SyncStatus::Synced) << name;
+        driver->Wait(11);
+        Quit();
+        EXPECT_EQ(BalanceIn(CloudRecords()["CurrencyData"], InventoryKey::Gems), 4321) << name;
+    }
+
+    // Without a network the purse is taken back before anybody plays on it, so the next start has nothing to undo.
+    profile.Write(kPurse, R"({"Currencies":[{"Key":0,"Quan)");
+    ExpectOfflineErrors();
+    options.platform.offline = true;
+    Launch();
+    EXPECT_EQ(Balance(InventoryKey::Gems), 4321) << "offline";
+    Quit();
+    options.platform.offline = false;
+    Launch();
+    EXPECT_EQ(Status(), SyncStatus::Synced);
+    Quit();
+    EXPECT_EQ(BalanceIn(CloudRecords()["CurrencyData"], InventoryKey::Gems), 4321) << "after a start offline";
+
+    Use(tablet);
+    Launch();
+    EXPECT_EQ(Balance(InventoryKey::Gems), 4321) << "a second device";
+}
+
+class SyncServersTest : public SyncTest, public testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        if (GetParam() == "Nginx") Serve(WebDavServer::Kind::Nginx);
+        if (GetParam() == "Apache") Serve(WebDavServer::Kind::Apache);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Clouds, SyncServersTest, testing::Values("Folder", "Nginx", "Apache"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(SyncServersTest, ACloudRecordOfTheWrongKindIsDamageThatThisDeviceMends) {
+    profile.SetBalance(InventoryKey::Coins, 5'000'000);
+    profile.SetBalance(InventoryKey::Gems, 500);
+    Launch();
+    Quit();
+    const std::string document = fmt::format("{}.json", kAccount);
+    const std::string kept = fmt::format("Saves/Cloud/{}.corrupt", document);
+    json rest = json::parse(cloud.Read(document));
+    const json purse = rest["CurrencyData"];
+    rest.erase("CurrencyData");
+    // The purse goes in as text, so that it can hold what a JSON library would not write.
+    const auto withGems = [&](const std::string& quantity) {
+        std::vector<std::string> entries;
+        for (const json& entry : purse["Currencies"])
+            entries.push_back(entry["Key"] == 0 ? fmt::format(R"({{"Key":0,"Quantity":{}}})", quantity) : entry.dump());
+        return fmt::format(R"({{"Currencies":[{}]}})", fmt::join(entries, ","));
+    };
+    const std::vector<std::string> purses{
+        R"({"Currencies":"lots"})",
+        withGems(R"("ten")"),
+        withGems("-5"),
+        withGems("1e300"),
+        withGems("2147483648"),
+        withGems("99999999999999999999"),
+        withGems("12.5"),
+        fmt::format(R"({{"Currencies":{},"Currencies":[]}})", purse["Currencies"].dump()),
+    };
+    for (const std::string& wrong : purses) {
+        const std::string text = fmt::format(R"({{"CurrencyData":{},{})", wrong, rest.dump().substr(1));
+        cloud.Write(document, text);
+        Launch();
+        EXPECT_TRUE(WearsBadge()) << wrong;
+        EXPECT_EQ(Balance(InventoryKey::Coins), 5'000'000) << wrong;
+        EXPECT_EQ(Balance(InventoryKey::Gems), 500) << wrong;
+        EXPECT_EQ(cloud.Read(document), text) << wrong;
+        EXPECT_EQ(profile.Read(kept), text) << wrong;
+
+        OpenConflict();
+        EXPECT_FALSE(IsReachable("Conflict.Cloud")) << wrong;
+        Tap("Conflict.Local", 1);
+        WaitForLobby();
+        EXPECT_TRUE(CloudCatchesUp(profile)) << wrong;
+        EXPECT_EQ(profile.Balance(InventoryKey::Coins), 5'000'000) << wrong;
+        fs::remove(profile / kept);
+    }
+}
+
+TEST_F(SyncTest, ANewDeviceOnAProfileThatHasWonNoStageKeepsTheFirstDevicesBuddies) {
+    Launch();
+    Hire();
+    Quit();
+    const json run = Records(profile)["BuddyGameplayData"];
+    ASSERT_FALSE(run["Buddies"].empty());
+
+    const Profile fresh;
+    Use(fresh);
+    Launch();
+    EXPECT_FALSE(IsReachable("Tutorial.Tap"));
+    driver->Wait(11);
+    Quit();
+    EXPECT_EQ(CloudRecords()["BuddyGameplayData"], run);
+
+    Use(profile);
+    Launch();
+    EXPECT_EQ(Records(profile)["BuddyGameplayData"], run);
+    EXPECT_TRUE(IsReachable("Card0.Attack")) << "the Pig is still hired";
+}
+
+TEST_F(SyncTest, AFirstMeetingWithACloudThatIsAheadOnlyInStageAsksAndShowsTheStages) {
+    const Profile elsewhere;
+    elsewhere.SkipTutorial();
+    elsewhere.SetBalance(InventoryKey::Coins, 123'456);
+    elsewhere.PatchSave("BuddyGameplayData", {{"CurrentStage", 9}});
+    elsewhere.PatchSave("ShopData", {{"gateLevel", 7}});
+    Use(elsewhere);
+    Launch();
+    Quit();
+
+    // The same profile, but for the stage and the gate, on a device that has never met the cloud.
+    fs::copy(elsewhere / "Saves", profile / "Saves",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    profile.PatchSave("BuddyGameplayData", {{"CurrentStage", 0}});
+    profile.PatchSave("ShopData", {{"gateLevel", 1}});
+    Use(profile);
+    Launch();
+    EXPECT_TRUE(WearsBadge());
+    EXPECT_EQ(CloudRecords()["BuddyGameplayData"]["CurrentStage"], 9);
+
+    OpenConflict();
+    EXPECT_THAT(Texts("Local.Stage"), testing::ElementsAre("Stage 1"));
+    EXPECT_THAT(Texts("Cloud.Stage"), testing::ElementsAre("Stage 10"));
+    EXPECT_THAT(Texts("Local.Coins"), testing::ElementsAre("123K"));
+    EXPECT_THAT(Texts("Cloud.Coins"), testing::ElementsAre("123K"));
+    Inspect("conflict-stage-coins");
+    Tap("Conflict.Cloud", 1);
+    WaitForLobby();
+    EXPECT_EQ(profile.Save("BuddyGameplayData")["CurrentStage"], 9);
+    EXPECT_EQ(profile.Save("ShopData")["gateLevel"], 7);
+    EXPECT_EQ(profile.Balance(InventoryKey::Coins), 123'456);
+}
+
+TEST_F(SyncTest, AnUploadWhoseAnswerNeverCameIsNoConflictAfterAKill) {
+    Serve(WebDavServer::Kind::Apache);
+    Launch();
+    Quit();
+    const DelayingProxy proxy(options.platform.cloud, std::chrono::seconds(3));
+    Process game = Elsewhere(profile, proxy.Url(),
+                             "until Card0.Add\ntap Card0.Add\nuntil Card0.Hire0\ntap Card0.Hire0\nwait 11\n"
+                             "until Card0.Attack\ntap Card0.Attack\nwait 3600\n");
+    const auto coins = [](const json& purse) { return BalanceIn(purse, InventoryKey::Coins); };
+    // The server has stored the hire, and the device has spent coins since.
+    ASSERT_TRUE(
+        Eventually([&] { return proxy.HeldAnswers() > 0 && !CloudRecords()["BuddyGameplayData"]["Buddies"].empty(); },
+                   std::chrono::seconds(60)))
+        << game.Errors();
+    ASSERT_TRUE(Eventually([&] { return coins(profile.Save("CurrencyData")) < coins(CloudRecords()["CurrencyData"]); },
+                           std::chrono::seconds(3)))
+        << game.Output();
+    ASSERT_EQ(game.End(SIGKILL), 128 + SIGKILL);
+
+    Launch();
+    EXPECT_FALSE(WearsBadge());
+    EXPECT_NE(Status(), SyncStatus::Conflict);
+    EXPECT_TRUE(CloudCatchesUp(profile));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace Brindlecove::Testing {
 namespace {
 
 namespace fs = std::filesystem;
+using nlohmann::json;
 
 /// Sees another process begin to write the files in some folders.
 class WriteWatch {
@@ -49,6 +50,34 @@ public:
 private:
     rlimit before{};
     sighandler_t handler = signal(SIGXFSZ, SIG_IGN);
+};
+
+/// Sees another process rename a file into a folder.
+class RenameWatch {
+public:
+    RenameWatch(const fs::path& folder, std::string name) : name(std::move(name)) {
+        inotify_add_watch(events.fd, folder.c_str(), IN_MOVED_TO);
+    }
+    ~RenameWatch() { close(events.fd); }
+
+    /// False if no rename within a minute made it so.
+    bool WaitUntil(const std::function<bool()>& condition) {
+        constexpr int kPatienceMilliseconds = 60'000;
+        alignas(inotify_event) char buffer[sizeof(inotify_event) + NAME_MAX + 1];
+        while (poll(&events, 1, kPatienceMilliseconds) > 0) {
+            const ssize_t size = read(events.fd, buffer, sizeof buffer);
+            for (ssize_t at = 0; at < size;) {
+                const auto& event = *reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event.len && name == event.name && condition()) return true;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event.len);
+            }
+        }
+        return false;
+    }
+
+private:
+    pollfd events{inotify_init1(IN_CLOEXEC), POLLIN};
+    std::string name;
 };
 
 class SavingTest : public SoakTest {
@@ -117,6 +146,65 @@ TEST_F(SavingTest, AKillInTheMiddleOfASaveLeavesEveryFileWhole) {
     EXPECT_GT(profile.Balance(InventoryKey::Gems), 1'000'000);
 }
 
+TEST_F(SavingTest, AKillAsSoonAsThePurseIsSavedLeavesEveryPurchaseWholeOrUndone) {
+    /// What the taps buy, and where in the saves it shows.
+    struct Purchase {
+        const char* kind;
+        std::vector<std::string> taps;
+        const char* record;
+        const char* field;
+    };
+    const Purchase purchases[] = {
+        {"hire", {"Tab.Battle", "Card2.Add", "Card2.Hire0"}, "BuddyGameplayData", "/Buddies"},
+        {"card attack", {"Tab.Battle", "Card0.Attack"}, "BuddyGameplayData", "/Buddies/0"},
+        {"card health", {"Tab.Battle", "Card0.Health"}, "BuddyGameplayData", "/Buddies/0"},
+        {"evolution", {"Tab.Battle", "Card1.Attack"}, "BuddyGameplayData", "/Buddies/1"},
+        {"Chi level", {"Tab.Battle", "Battle.Chi"}, "BuddyGameplayData", "/LevelChiUpgrade"},
+        {"rod level", {"Tab.Hero", "Hero.Rod", "Slot.LevelUp"}, "HeroData", "/Slots/0"},
+        {"crown level", {"Tab.Hero", "Hero.Crown", "Slot.LevelUp"}, "HeroData", "/Slots/2"},
+        {"pouch", {"Tab.Hero", "Hero.Pouch", "Pouch.LevelUp"}, "HeroData", "/PouchLevel"},
+        {"buddy level", {"Tab.Buddy", "Buddy.Upgrade", "Abilities.LevelUp"}, "BuddyData", "/Levels"},
+        {"gear summon", {"Tab.Shop", "Shop.Specials", "Gate.Summon1"}, "HeroData", "/OwnedItems"},
+    };
+    // The Pig stands one tap short of an evolution.
+    json party = profile.Save("BuddyGameplayData")["Buddies"];
+    party[1].update({{"levelAtk", 10}});
+    profile.PatchSave("BuddyGameplayData", {{"Buddies", party}});
+    const Files first = Saves();
+    const fs::path kPurse = "Saves/CurrencyData/CurrencyDataSave.json";
+    const auto purse = [&] { return profile.Save("CurrencyData")["Currencies"]; };
+
+    const int tries = Setting("BRINDLECOVE_KILLS", 3);
+    for (const Purchase& purchase : purchases) {
+        const auto bought = [&] { return profile.Save(purchase.record).at(json::json_pointer(purchase.field)); };
+        int between = 0;
+        for (int attempt = 0; attempt < tries; ++attempt) {
+            for (const auto& [name, text] : first) profile.Write(name, text);
+            const json pursed = purse(), had = bought();
+            const std::string purseText = profile.Read(kPurse);
+            std::string script;
+            for (const std::string& control : purchase.taps)
+                script += fmt::format("until {0} 10\ntap {0}\nwait 0.4\n", control);
+
+            RenameWatch watch(profile / kPurse.parent_path(), kPurse.filename());
+            Process game({Program("brindlecove-drive"), "--data-dir", profile.Path(), "--account",
+                          options.platform.account, "--now", "2027-01-15T12:30:00"},
+                         script + "wait 3600\n");
+            ASSERT_TRUE(watch.WaitUntil([&] { return profile.Read(kPurse) != purseText; }))
+                << purchase.kind << game.Output() << game.Errors();
+            ASSERT_EQ(game.End(SIGKILL), 128 + SIGKILL);
+            // The kill came after the coins had gone, and before what they bought had been saved.
+            between += purse() != pursed && bought() == had;
+
+            Launch();
+            Quit();
+            EXPECT_EQ(purse() != pursed, bought() != had) << purchase.kind << ", try " << attempt;
+        }
+        fmt::print("{}: {} of {} kills came between the two saves\n", purchase.kind, between, tries);
+        EXPECT_GT(between, 0) << purchase.kind;
+    }
+}
+
 TEST_F(SavingTest, WithEveryWriteFailingTheGamePlaysOnAndTheOldSavesStay) {
     const Files before = Documents();
     ExpectOfflineErrors();
@@ -168,18 +256,19 @@ TEST_F(SavingTest, WhileSavesFailANoticeSaysSoInTheLobbyAndInARun) {
 }
 
 TEST_F(SavingTest, ASaveThatCannotBeReadIsToldOfAndNeverWrittenOver) {
-    const fs::path purse = profile / "Saves/CurrencyData/CurrencyDataSave.json", aside = profile / "purse";
-    fs::rename(purse, aside);
-    // A link to itself cannot be read, even by root.
-    fs::create_symlink(purse.filename(), purse);
-    Launch();
-    EXPECT_TRUE(Shows(UI::SaveNotice::kText));
-    Tap("Tab.Shop");
-    Quit();
-    EXPECT_TRUE(fs::is_symlink(purse));
+    const fs::path purse = profile / "Saves/CurrencyData/CurrencyDataSave.json";
+    const std::string before = profile.Read(purse);
+    fs::permissions(purse, fs::perms::none);
+    {
+        const HeldToPermissions held;
+        Launch();
+        EXPECT_TRUE(Shows(UI::SaveNotice::kText));
+        Tap("Tab.Shop");
+        Quit();
+    }
+    EXPECT_EQ(profile.Read(purse), before);
 
-    fs::remove(purse);
-    fs::rename(aside, purse);
+    fs::permissions(purse, fs::perms::owner_read | fs::perms::owner_write);
     Launch();
     EXPECT_FALSE(Shows(UI::SaveNotice::kText));
     EXPECT_GT(profile.Balance(InventoryKey::Gems), 1'000'000);

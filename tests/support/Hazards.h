@@ -1,16 +1,23 @@
 #pragma once
 
 #include <fcntl.h>
+#include <linux/capability.h>
+#include <poll.h>
+#include <sys/fanotify.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Brindlecove::Testing {
@@ -70,6 +77,75 @@ public:
 
 private:
     std::filesystem::path folder;
+};
+
+/// While this lives, this thread is held to the permissions of files, as anyone but root is: a file that its owner may
+/// not read cannot be read. Threads that it starts meanwhile are held to them too.
+class HeldToPermissions {
+public:
+    HeldToPermissions() {
+        syscall(SYS_capget, &header, before);
+        __user_cap_data_struct held[2]{before[0], before[1]};
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+            held[capability / 32].effective &= ~(1u << (capability % 32));
+        if (syscall(SYS_capset, &header, held) != 0)
+            throw std::runtime_error(std::string("Cannot give up the right to read anything: ") + std::strerror(errno));
+    }
+    HeldToPermissions(const HeldToPermissions&) = delete;
+    HeldToPermissions& operator=(const HeldToPermissions&) = delete;
+    ~HeldToPermissions() { syscall(SYS_capset, &header, before); }
+
+private:
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct before[2]{};
+};
+
+/// While this lives, the first file that anybody opens in the folder (not below it) waits that long, as it would on a
+/// disk that has to wake up first; the others open at once. Making it takes root.
+class SlowFirstOpen {
+public:
+    SlowFirstOpen(const std::filesystem::path& folder, std::chrono::milliseconds wait)
+        : events(fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY | O_CLOEXEC)) {
+        if (events < 0 ||
+            fanotify_mark(events, FAN_MARK_ADD, FAN_OPEN_PERM | FAN_EVENT_ON_CHILD, AT_FDCWD, folder.c_str()) != 0)
+            throw std::runtime_error("Cannot watch " + folder.string() + ": " + std::strerror(errno));
+        answering = std::thread([this, wait] { Answer(wait); });
+    }
+    SlowFirstOpen(const SlowFirstOpen&) = delete;
+    SlowFirstOpen& operator=(const SlowFirstOpen&) = delete;
+    /// Whatever still waits opens now.
+    ~SlowFirstOpen() {
+        stop = true;
+        answering.join();
+        close(events);
+    }
+
+    /// Whether an open has been held up.
+    bool Held() const { return held; }
+
+private:
+    void Answer(std::chrono::milliseconds wait) {
+        alignas(fanotify_event_metadata) char buffer[4096];
+        for (pollfd ready{events, POLLIN, 0}; !stop;) {
+            if (poll(&ready, 1, 10) <= 0) continue;
+            const ssize_t length = read(events, buffer, sizeof buffer);
+            auto* event = reinterpret_cast<fanotify_event_metadata*>(buffer);
+            for (ssize_t left = length; FAN_EVENT_OK(event, left); event = FAN_EVENT_NEXT(event, left)) {
+                if (!held.exchange(true)) {
+                    for (const auto end = std::chrono::steady_clock::now() + wait;
+                         !stop && std::chrono::steady_clock::now() < end;)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+                const fanotify_response allow{event->fd, FAN_ALLOW};
+                write(events, &allow, sizeof allow);
+                close(event->fd);
+            }
+        }
+    }
+
+    int events;
+    std::atomic<bool> stop = false, held = false;
+    std::thread answering;
 };
 
 /// A well-formed JSON object whose one member is nested deeply enough to overflow the stack of whatever recurses.

@@ -2,6 +2,7 @@
 
 #include "data/Config.h"
 #include "managers/CurrencyManager.h"
+#include "platform/Services.h"
 #include "support/GameTest.h"
 
 namespace Brindlecove::Testing {
@@ -27,6 +28,20 @@ protected:
     }
 
     void WatchAd() { driver->Wait(5.5f); }
+
+    /// Takes every free summon of the equipment gate, which arms its refill.
+    void SpendGateAdChances() {
+        for (int chance = 0; chance < 3; ++chance) {
+            Tap("Gate.SummonAd");
+            WatchAd();
+            Tap("Summon.Close", 5);
+        }
+    }
+
+    /// How far the clock goes back to a day, a year and to 1970.
+    static std::array<double, 3> ClockSetBacks() {
+        return {kDay, 365 * kDay, static_cast<double>(Platform::Services::Get().calendar.UnixSeconds())};
+    }
 
     void TakeReward() { Tap("Reward.Close"); }
 

@@ -39,6 +39,8 @@ void Finger::ReadInput() {
     if (heldObject) heldObject->Send([](Component& component) { component.OnDrag(); });
 }
 
+bool Finger::Slipped() const { return glm::distance(position, pressPosition) > kTapSlack * World::Get().screen.size.y; }
+
 void Finger::HandlePress() {
     if (down) HandleRelease();
     down = wentDown = true;
@@ -54,8 +56,7 @@ void Finger::HandlePress() {
 
 void Finger::HandleMove() {
     if (!heldControl) return;
-    const bool slipped = glm::distance(position, pressPosition) > kTapSlack * World::Get().screen.size.y;
-    if (auto* scroll = slipped && !heldControl->KeepsDrags() ? UsableScrollAbove(heldControl.Get()) : nullptr) {
+    if (auto* scroll = Slipped() && !heldControl->KeepsDrags() ? UsableScrollAbove(heldControl.Get()) : nullptr) {
         std::exchange(heldControl, scroll)->FingerUp(false);
         scroll->FingerDown(pressPosition);
     }
@@ -64,8 +65,14 @@ void Finger::HandleMove() {
 
 void Finger::HandleRelease() {
     down = false;
-    if (const auto control = std::exchange(heldControl, {}))
-        control->FingerUp(control == Interface::Get().ControlAt(position));
+    if (const auto control = std::exchange(heldControl, {})) {
+        // What moves under a finger that holds still, as a popup's buttons do while it grows, is still the one tapped,
+        // unless another control or another sheet has come to lie there.
+        const SceneObject* hit = Interface::Get().HitTest(position);
+        const Control* under = hit ? hit->GetAbove<Control>() : nullptr;
+        const bool sameSheet = !hit || hit->GetAbove<Canvas>() == control->Object().GetAbove<Canvas>();
+        control->FingerUp(under == control || (!under && sameSheet && !Slipped()));
+    }
     if (const auto object = std::exchange(heldObject, {}))
         object->Send([](Component& component) { component.OnRelease(); });
 }

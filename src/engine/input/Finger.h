@@ -44,6 +44,8 @@ private:
     void HandlePress();
     void HandleMove();
     void HandleRelease();
+    /// Whether it has moved too far from where it came down to be tapping.
+    bool Slipped() const;
 
     std::deque<Action> pending;
     Vec2 position{}, pressPosition{};

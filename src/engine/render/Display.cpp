@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 #include <SDL_opengl.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <future>
 
 #include "engine/Assets.h"
@@ -126,6 +129,21 @@ std::vector<Level> Shrink(const SDL_Surface& page, int count) {
     return levels;
 }
 
+/// The graphics driver keeps some memory to the end on purpose, and is unloaded when the display closes. A leak check
+/// at the exit would then hold that memory against the game, under addresses that it can no longer name, so every
+/// library that is loaded once the display is open stays loaded.
+void KeepLibrariesLoaded() {
+    std::vector<std::string> loaded;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* names) {
+            static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &loaded);
+    for (const std::string& library : loaded)
+        if (!library.empty()) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 /// SDL counts from the top.
 SDL_Rect FromTop(const Rect& rect, float height) {
     const glm::ivec2 min = glm::round(rect.min), max = glm::round(rect.max);
@@ -170,6 +188,8 @@ Display::Display(const Settings& settings)
     SDL_SetWindowMinimumSize(window.get(), 100, 100);
     const Uint32 pacing = settings.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC;
     renderer.reset(Require(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | pacing), "Cannot draw"));
+    KeepLibrariesLoaded();
+    if (settings.offscreen) finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
 }
 
 Display::~Display() = default;
@@ -291,7 +311,10 @@ void Display::Submit(const DrawList& list, Vec2 corner) {
     }
 }
 
-void Display::Present() { SDL_RenderPresent(renderer.get()); }
+void Display::Present() {
+    SDL_RenderPresent(renderer.get());
+    if (finish) finish();
+}
 
 void Display::SavePng(const std::filesystem::path& path) {
     const glm::ivec2 size = WindowSize();

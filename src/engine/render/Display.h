@@ -74,6 +74,9 @@ private:
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
     /// Nobody waits for a picture that nobody sees, so it is drawn whole from the start.
     bool offscreen;
+    /// A picture that nobody sees is drawn into a buffer whose swap does nothing, and does not even hand on what the
+    /// frame asked for: that would pile up, undrawn, until the pixels were read. So each frame is finished here.
+    void (*finish)() = nullptr;
     Sprite icon;
     Surround surround;
     DrawList bars;

@@ -79,8 +79,8 @@ bool BuddyCard::CanAfford(float price) const {
     return price <= static_cast<float>(CurrencyManager::Instance().GetBalance(coinKey));
 }
 
-bool BuddyCard::Pay(float price) const {
-    return CanAfford(price) && CurrencyManager::Instance().SpendCurrency(coinKey, Core::TruncateToInt(price));
+bool BuddyCard::Pay(float price, const Persistence::SaveUnit& purchase) const {
+    return CanAfford(price) && CurrencyManager::Instance().SpendCurrency(coinKey, Core::TruncateToInt(price), purchase);
 }
 
 // Hiring and sending home
@@ -95,6 +95,7 @@ void BuddyCard::PlusButton() {
 void BuddyCard::OnClickAddBuddy(int indexBuddy) {
     const Data::CharacterDataSO* character = DeckBuddy(indexBuddy);
     if (!character || !CanAfford(character->hireCost)) return;
+    const Persistence::SaveUnit purchase;
     Click();
     Dismiss();
 
@@ -102,7 +103,7 @@ void BuddyCard::OnClickAddBuddy(int indexBuddy) {
     SceneObject* hired =
         game.SpawnBuddies(character->characterStats.characterName, GameManager::GetWorldPoint(*selectBuddyPanel).x);
     if (!hired) return;
-    Pay(character->hireCost);
+    Pay(character->hireCost, purchase);
     Players& buddy = *hired->Get<Players>();
     buddy.SetUpAtkLevel(0);
     buddy.SetUpHpLevel(1);
@@ -113,6 +114,8 @@ void BuddyCard::OnClickAddBuddy(int indexBuddy) {
 }
 
 void BuddyCard::RemoveButton() {
+    // The refund and the buddy's leaving are saved as one.
+    const Persistence::SaveUnit sale;
     if (const Players* buddy = GetCurrentBuddy()) {
         Click();
         Refund(*buddy);
@@ -176,16 +179,20 @@ void BuddyCard::SetCurrentBuddyNull() {
 // Levels
 
 void BuddyCard::UpgradeAttackBuddy() {
+    const Persistence::SaveUnit purchase;
     Players* buddy = GetCurrentBuddy();
-    if (!buddy || buddy->atkLevel >= kMaxAtkLevel || !Pay(GetCostAtkBuddy(buddy->Name(), buddy->atkLevel))) return;
+    if (!buddy || buddy->atkLevel >= kMaxAtkLevel || !Pay(GetCostAtkBuddy(buddy->Name(), buddy->atkLevel), purchase))
+        return;
     if (EndsTier(buddy->atkLevel)) UIManager::Instance().OpenBonusAbiltyEvo(*buddy, parentAbilityCanvas.Get());
     buddy->SetUpAtkLevel(buddy->atkLevel + 1);
     LeveledUp(*buddy, "ATK++", {1, 0, 0, 1});
 }
 
 void BuddyCard::UpgradeHealthBuddy() {
+    const Persistence::SaveUnit purchase;
     Players* buddy = GetCurrentBuddy();
-    if (!buddy || buddy->hpLevel >= kMaxHpLevel || !Pay(GetCostHpBuddy(buddy->Name(), buddy->hpLevel + 1))) return;
+    if (!buddy || buddy->hpLevel >= kMaxHpLevel || !Pay(GetCostHpBuddy(buddy->Name(), buddy->hpLevel + 1), purchase))
+        return;
     buddy->SetUpHpLevel(buddy->hpLevel + 1);
     LeveledUp(*buddy, "HP++", {0, 1, 0, 1});
 }

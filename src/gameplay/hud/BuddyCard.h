@@ -7,6 +7,10 @@
 #include "engine/Engine.h"
 #include "engine/ui/Widgets.h"
 
+namespace Brindlecove::Persistence {
+class SaveUnit;
+}
+
 namespace Brindlecove::Gameplay {
 
 class LevelBoxIndicator;
@@ -80,7 +84,7 @@ private:
     static void PartyChanged();
     bool HasFallen() const;
     bool CanAfford(float price) const;
-    bool Pay(float price) const;
+    bool Pay(float price, const Persistence::SaveUnit& purchase) const;
     void Refund(const Players& buddy) const;
     void LeveledUp(Players& buddy, std::string text, Color color);
 

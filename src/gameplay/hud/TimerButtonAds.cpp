@@ -19,8 +19,11 @@ void TimerButtonAds::OnFirstFrame() {
     const auto ticks = Core::TimeUtil::ParseUnixSeconds(Services::Get().preferences.GetString(LastPressKey));
     if (ticks && *ticks >= 0 && Ticks(*ticks) < kYearTenThousand - kYearOne)
         lastPressTime = kYearOne + floor<milliseconds>(Ticks(*ticks));
-    // A press later than now was made with the clock far ahead, and counts as none, or its rest would never end.
-    if (lastPressTime > Services::Get().calendar.UtcNow()) lastPressTime = {};
+    const auto unixSeconds = [](Platform::UtcTime time) { return floor<seconds>(time).time_since_epoch().count(); };
+    const Platform::UtcTime now = Services::Get().calendar.UtcNow();
+    const std::int64_t counted =
+        Core::TimeUtil::WithinReach(unixSeconds(lastPressTime), unixSeconds(now), LastPressKey + "StandIn");
+    if (lastPressTime > now) lastPressTime = sys_seconds(seconds(counted));
     CheckCooldown();
 }
 

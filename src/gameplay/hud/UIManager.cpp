@@ -1,11 +1,11 @@
 #include "gameplay/hud/UIManager.h"
 
 #include "core/Rounding.h"
-#include "core/TextFormatter.h"
 #include "data/Config.h"
 #include "gameplay/hud/BuddyCard.h"
 #include "gameplay/run/GameManager.h"
 #include "managers/CurrencyManager.h"
+#include "ui/common/LobbyText.h"
 #include "ui/footer/NavBarManager.h"
 #include "ui/header/LobbyHeader.h"
 #include "ui/rewards/ShopRewardPopUp.h"
@@ -167,6 +167,12 @@ void UIManager::ShowBundleButtons() {
 void UIManager::SetNameDifficultyLevel(std::string name, std::string difficulty) {
     levelNameText->SetText(std::move(name));
     dificultyText->SetText(std::move(difficulty));
+    pouchHintText->SetText(PouchHint(false));
+}
+
+std::string UIManager::PouchHint(bool guardian) {
+    return fmt::format("Spend before you win: a win leaves one full pouch of {} {}coins.",
+                       UI::AmountText(PouchCapacity()), guardian ? "guardian " : "");
 }
 
 void UIManager::ShowChiPanel(SceneObject& newParent) { Lend(*rootChi, newParent); }
@@ -174,14 +180,16 @@ void UIManager::ShowChiPanel(SceneObject& newParent) { Lend(*rootChi, newParent)
 void UIManager::ShowOffers(SceneObject& newParent) { Lend(*rootOffers, newParent); }
 
 void UIManager::UpgradeLevelChi() {
-    if (!CurrencyManager::Instance().SpendCurrency(CoinKey(), Core::TruncateToInt(gameManager->GetChiCost()))) return;
+    const Persistence::SaveUnit purchase;
+    if (!CurrencyManager::Instance().SpendCurrency(CoinKey(), Core::TruncateToInt(gameManager->GetChiCost()), purchase))
+        return;
     gameManager->SetChiLevel(gameManager->GetChiLevel() + 1);
     UpdateChiButtonLevelUpDisplay();
     gameManager->SaveCurrentBuddies();
 }
 
 void UIManager::UpdateChiButtonLevelUpDisplay() {
-    costChiText->SetText(Core::TextFormatter::FormatNumber(Core::TruncateToInt(gameManager->GetChiCost()), 5));
+    costChiText->SetText(UI::AmountText(Core::TruncateToInt(gameManager->GetChiCost())));
     // The points that the bar actually brings in a second, not the level's nominal rate, which is slower by design.
     chiPerSecText->SetText(fmt::format("{:.2f}/s", 1 / gameManager->GetChiRegenDuration()));
     for (const auto& image : modeCoinImages) image->SetSprite(Data::Config::Get().currencyConfig.GetSprite(CoinKey()));

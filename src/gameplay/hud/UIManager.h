@@ -45,7 +45,7 @@ public:
     // Before a run
     Ref<SceneObject> preparePanel, canvasMiddle;
     std::vector<Ref<SceneObject>> panelStartContent;
-    Ref<Label> levelNameText, dificultyText, costChiText, chiPerSecText;
+    Ref<Label> levelNameText, dificultyText, pouchHintText, costChiText, chiPerSecText;
     Ref<Button> buttonStart, buttonUpgradeChi;
     /// What the guardian screen borrows, each with its home.
     Ref<SceneObject> rootChi, parentChi, rootOffers, parentOffers;
@@ -70,6 +70,8 @@ public:
     // After a run
     Ref<FadeGroup> gameOverPanel, winStagePanel, transitionPanel;
     Ref<Label> coinRewardText, coinPochText, coinBeforePouchText;
+    /// Says what the win left behind, and what it gave.
+    Ref<Label> winNoteText;
 
     // Ad offers
     Ref<SceneObject> buttonChiAds, buttonCoinAds;
@@ -114,6 +116,8 @@ public:
     void ResetCards();
     void BackToBattle();
     void SetNameDifficultyLevel(std::string name, std::string difficulty);
+    /// Told before a run, since a win leaves one pouch and no more.
+    static std::string PouchHint(bool guardian);
 
     /// The Chi upgrade panel fills its new parent.
     void ShowChiPanel(SceneObject& newParent);
@@ -223,6 +227,9 @@ private:
     void ShowBundleButtons();
     void FindLobby();
     int Balance() const;
+    /// What one full pouch holds, with which every stage and every guardian fight is begun.
+    static int PouchCapacity();
+    std::string WinNote(int leftBehind) const;
     static void SetActive(const std::vector<Ref<SceneObject>>& objects, bool active);
 
     void BeginRun(bool boss);
@@ -249,7 +256,8 @@ private:
     void InitializeSpeedUp();
     Routine LocalDecrementRoutine();
 
-    void OfferEvolutions();
+    /// Shows a pair: the `kept` one if it may still be offered, or else a new roll.
+    void OfferEvolutions(const std::vector<Data::EvoChoice>& kept);
     void TakeEvolution(const std::optional<Data::EvoChoice>& offer);
     void CloseEvolutionChoice();
     Routine LoadEvoPanel();

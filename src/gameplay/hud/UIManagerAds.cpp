@@ -4,6 +4,7 @@
 #include "managers/AdManager.h"
 #include "managers/AnalyticsManager.h"
 #include "managers/CurrencyManager.h"
+#include "ui/common/LobbyText.h"
 
 namespace Brindlecove::Gameplay {
 namespace {
@@ -59,7 +60,7 @@ void UIManager::RewardChiAds(bool isRewarded) {
 
 void UIManager::SetDisplayAdsCoinReward() {
     coinText->SetText("0");
-    adsCoinRewardText->SetText(std::to_string(gameManager->CoinAdReward()));
+    adsCoinRewardText->SetText(UI::AmountText(gameManager->CoinAdReward()));
     buttonCoinAds->SetActive(PendingCoinOffer(gameManager->bossMode));
 }
 

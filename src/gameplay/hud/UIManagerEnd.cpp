@@ -8,6 +8,7 @@
 #include "managers/HeroManager.h"
 #include "managers/StatHandler.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/common/LobbyText.h"
 #include "ui/footer/NavBarManager.h"
 #include "ui/guardian/GuardianUI.h"
 #include "ui/map/StageManager.h"
@@ -42,16 +43,19 @@ void UIManager::WinStage() {
     phase = Phase::Won;
     StopLocalSpeedUp();
 
-    const std::string gathered = std::to_string(Core::SaturatingAdd(Balance(), gameManager->GetCoin()));
-    coinBeforePouchText->SetText(gathered);
-    coinText->SetText(gathered);
+    const int gathered = Core::SaturatingAdd(Balance(), gameManager->GetCoin());
+    coinBeforePouchText->SetText(UI::AmountText(gathered));
+    coinText->SetText(UI::AmountText(gathered));
 
     // Every stage is begun with one full pouch, however rich or poor the last one left the player.
-    const int capacity = Managers::StatHandler::GetPouchCapacity(Managers::HeroManager::Instance().Data().PouchLevel,
-                                                                 Data::Config::Get().pouchStats);
-    CurrencyManager::Instance().SpendCurrency(CoinKey(), Balance());
-    CurrencyManager::Instance().AddCurrency(CoinKey(), capacity);
-    coinPochText->SetText(std::to_string(capacity));
+    const int capacity = PouchCapacity();
+    {
+        const Persistence::SaveUnit refill;
+        CurrencyManager::Instance().SpendCurrency(CoinKey(), Balance(), refill);
+        CurrencyManager::Instance().AddCurrency(CoinKey(), capacity);
+    }
+    coinPochText->SetText(UI::AmountText(capacity));
+    winNoteText->SetText(WinNote(Core::SaturatingAdd(gathered, -capacity)));
 
     if (gameManager->bossMode) {
         OnFinishBoss();
@@ -59,6 +63,26 @@ void UIManager::WinStage() {
         gameManager->RetrieveBossReward(GuardianManager::GetBossReward(justBeaten));
     }
     Reveal(*winStagePanel);
+}
+
+std::string UIManager::WinNote(int leftBehind) const {
+    struct Note {
+        std::string_view rich, poor;
+    };
+    static constexpr Note kStage{"{} coins stay behind: you travel on with one full pouch.",
+                                 "You travel on with one full pouch, filled up for you."};
+    static constexpr Note kGuardian{
+        "{} guardian coins stay behind: your next guardian fight begins with one full pouch.",
+        "Your next guardian fight begins with one full pouch, filled up for you."};
+    const Note& note = gameManager->bossMode ? kGuardian : kStage;
+    const std::string told =
+        leftBehind > 0 ? fmt::format(fmt::runtime(note.rich), UI::AmountText(leftBehind)) : std::string(note.poor);
+    return told + " Raise it on the Hero tab to carry more!";
+}
+
+int UIManager::PouchCapacity() {
+    return Managers::StatHandler::GetPouchCapacity(Managers::HeroManager::Instance().Data().PouchLevel,
+                                                   Data::Config::Get().pouchStats);
 }
 
 void UIManager::ClaimWinStageReward() {

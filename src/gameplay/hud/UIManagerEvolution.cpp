@@ -33,21 +33,27 @@ std::vector<int> AbilityCandidates(const EvolvingBuddy& buddy) {
     return lacking.empty() ? all : lacking;
 }
 
-/// Puts a new pair on offer: any but the last one, unless there is no other.
-void Roll(AllEvoProp& choice) {
+/// Puts a pair on offer: the one that was kept, while the buddy may still be offered it, or else any but the last one,
+/// unless there is no other.
+void Roll(AllEvoProp& choice, const std::vector<EvoChoice>& kept) {
     const EvolvingBuddy& buddy = *choice.evolving;
     const Data::BonusEvoSO& tables = Data::Config::Get().bonusEvo;
     const int level = std::min<int>(buddy.held.size(), tables.abilitiesEvo.size() - 1);
+    const auto offerOf = [&](std::pair<int, int> pair) {
+        return std::vector<EvoChoice>{{EvoType::Ability, pair.first, level},
+                                      {EvoType::Buddy, pair.second, level, buddy.id}};
+    };
 
     std::vector<std::pair<int, int>> pairs;
     for (const int ability : AbilityCandidates(buddy))
         for (int boost = 0; boost < std::ssize(tables.BoostsAt(level)); ++boost) pairs.emplace_back(boost, ability);
-    if (choice.bonusEvo1 && pairs.size() > 1)
+    const bool keeps = std::ranges::find(pairs, kept, offerOf) != pairs.end();
+    if (!keeps && choice.bonusEvo1 && pairs.size() > 1)
         std::erase(pairs, std::pair(choice.bonusEvo1->abilitiesIndex, choice.bonusEvo2->abilitiesIndex));
 
-    const auto [boost, ability] = Random::Pick(pairs);
-    choice.bonusEvo1 = {EvoType::Ability, boost, level};
-    choice.bonusEvo2 = {EvoType::Buddy, ability, level, buddy.id};
+    const std::vector<EvoChoice> offer = keeps ? kept : offerOf(Random::Pick(pairs));
+    choice.bonusEvo1 = offer[0];
+    choice.bonusEvo2 = offer[1];
 }
 
 void ShowOffer(const OptionEvoAbility& view, const EvoChoice& offer) {
@@ -57,16 +63,23 @@ void ShowOffer(const OptionEvoAbility& view, const EvoChoice& offer) {
     view.textDesc->SetText(card.description);
 }
 
-/// A fallen buddy comes back from its saved entry, so that is where its evolution waits. One that was sent home has no
-/// entry, or has left it to a new hire.
-void KeepForFallen(const EvolvingBuddy& buddy, const EvoChoice& evo, bool guardian) {
-    auto& runState = Managers::BuddyGameplayManager::Instance();
-    auto& entries = runState.Data().BuddiesOf(guardian);
-    if (!buddy.slot || !Data::HasIndex(entries, *buddy.slot)) return;
+/// The buddy's saved entry, while it is still the one that the choice was opened for. A fallen buddy comes back from
+/// it, so that is where its evolution waits. One that was sent home has no entry, or has left it to a new hire.
+Data::DataBuddyGameplay* SavedEntry(const EvolvingBuddy& buddy, bool guardian) {
+    auto& entries = Managers::BuddyGameplayManager::Instance().Data().BuddiesOf(guardian);
+    if (!buddy.slot || !Data::HasIndex(entries, *buddy.slot)) return nullptr;
     Data::DataBuddyGameplay& entry = entries[*buddy.slot];
-    if (entry.name != EnumName(buddy.id) || entry.levelAtk < buddy.atkLevel || entry.evoChoice != buddy.held) return;
-    entry.evoChoice.push_back(evo);
-    runState.Save();
+    const bool same =
+        entry.name == EnumName(buddy.id) && entry.levelAtk >= buddy.atkLevel && entry.evoChoice == buddy.held;
+    return same ? &entry : nullptr;
+}
+
+void KeepForFallen(const EvolvingBuddy& buddy, const EvoChoice& evo, bool guardian) {
+    Data::DataBuddyGameplay* entry = SavedEntry(buddy, guardian);
+    if (!entry) return;
+    entry->evoChoice.push_back(evo);
+    entry->evoOffer.clear();
+    Managers::BuddyGameplayManager::Instance().Save();
 }
 
 }  // namespace
@@ -92,12 +105,18 @@ void UIManager::OpenBonusAbiltyEvo(Players& pl, SceneObject* newParent) {
         image.Object().Parent()->SetActive(held);
         if (held) image.SetSprite(UI::EvoCard::Of(pl.currentEvos[i]).icon);
     }
-    OfferEvolutions();
+    const Data::DataBuddyGameplay* entry = SavedEntry(*allEvoProp.evolving, guardianMode);
+    OfferEvolutions(entry ? entry->evoOffer : std::vector<EvoChoice>());
 }
 
-void UIManager::OfferEvolutions() {
+void UIManager::OfferEvolutions(const std::vector<EvoChoice>& kept) {
     rerollButton->SetActive(true);
-    Roll(allEvoProp);
+    Roll(allEvoProp, kept);
+    // Kept where the evolution waits, so that a restart offers no new pair for nothing.
+    if (Data::DataBuddyGameplay* entry = SavedEntry(*allEvoProp.evolving, guardianMode)) {
+        entry->evoOffer = {*allEvoProp.bonusEvo1, *allEvoProp.bonusEvo2};
+        Managers::BuddyGameplayManager::Instance().Save();
+    }
     ShowOffer(allEvoProp.optionEvoAbilities[0], *allEvoProp.bonusEvo1);
     ShowOffer(allEvoProp.optionEvoAbilities[1], *allEvoProp.bonusEvo2);
 }
@@ -108,7 +127,7 @@ void UIManager::RerollBonusEvo() {
 }
 
 void UIManager::OnRerollEvoComplete(bool complete) {
-    if (complete && allEvoProp.evolving) OfferEvolutions();
+    if (complete && allEvoProp.evolving) OfferEvolutions({});
 }
 
 void UIManager::Option1BonusEvo() { TakeEvolution(allEvoProp.bonusEvo1); }

@@ -1,5 +1,4 @@
 #include "core/Rounding.h"
-#include "core/TextFormatter.h"
 #include "gameplay/hud/BuddyCard.h"
 #include "gameplay/hud/ButtonSkillBuddies.h"
 #include "gameplay/hud/UIManager.h"
@@ -7,6 +6,7 @@
 #include "gameplay/units/Players.h"
 #include "managers/BuddyGameplayManager.h"
 #include "managers/GuardianManager.h"
+#include "ui/common/LobbyText.h"
 #include "ui/footer/NavBarManager.h"
 
 namespace Brindlecove::Gameplay {
@@ -94,14 +94,14 @@ void UIManager::RaiseCards() {
 }
 
 void UIManager::UpdateCoinText() {
-    const std::string coins = std::to_string(gameManager->GetCoin());
+    const std::string coins = UI::AmountText(gameManager->GetCoin());
     if (gameManager->isStart) coinText->SetText(coins);
     coinRewardText->SetText(coins);
 }
 
 void UIManager::UpdateCoinDisplay() {
     if (!gameManager) return;
-    if (gameManager->isStart) coinText->SetText(std::to_string(Balance()));
+    if (gameManager->isStart) coinText->SetText(UI::AmountText(Balance()));
     UpdateChiButtonLevelUpDisplay();
 }
 
@@ -129,12 +129,11 @@ void UIManager::SetDistanceProgress() {
 }
 
 void UIManager::UpdateDamageProgress() {
-    using Core::TextFormatter::FormatNumber;
     const auto& guardians = Managers::GuardianManager::Instance();
     const int total = guardians.GetBossStat().health;
     const int progress = std::clamp(guardians.Data().damageProgress, 0, total);
     progressFill->fill = static_cast<float>(progress) / static_cast<float>(total);
-    progressText->SetText(FormatNumber(progress, 5) + "/" + FormatNumber(total, 5));
+    progressText->SetText(UI::AmountText(progress) + "/" + UI::AmountText(total));
 }
 
 void UIManager::AddButtonSkill() {

@@ -146,10 +146,11 @@ void GameManager::DismissBuddies() {
 
 void GameManager::ResetBuddies() {
     Log::Info("Resetting buddies");
+    const Persistence::SaveUnit reset;
     RunState().Buddies.clear();
     BuddyManager::Instance().SaveDeck({BuddyId::Pig, BuddyId::Rooster, BuddyId::None, BuddyId::None});
     CurrencyManager& currency = CurrencyManager::Instance();
-    currency.SpendCurrency(InventoryKey::Coins, currency.GetBalance(InventoryKey::Coins));
+    currency.SpendCurrency(InventoryKey::Coins, currency.GetBalance(InventoryKey::Coins), reset);
 
     buddiesCurrentData.clear();
     DismissBuddies();

@@ -69,12 +69,12 @@ void WinPanel(SceneObject& root, UIManager& ui) {
     }
 
     SceneObject& board = Panel(stage, "ui/popup", Place::Top({0, 1580}, {1700, 880})).Object();
-    ui.coinBeforePouchText = Tally(board, ui, "Win.Gathered", "Gathered", Place::TopLeft({130, 150}, {620, 290}));
+    ui.coinBeforePouchText = Tally(board, ui, "Win.Gathered", "Your coins", Place::TopLeft({130, 150}, {620, 290}));
     Picture(board, "icon/arrow-right", Place::Top({0, 235}, {120, 120}));
     ui.coinPochText = Tally(board, ui, "Win.Pouch", "In your pouch", Place::TopRight({130, 150}, {620, 290}));
     Picture(board, "icon/pouch", Place::BottomLeft({170, 140}, {250, 250}));
-    Wrapped(Ink(board, "You travel on with one full pouch. Raise it on the Hero tab to carry more!",
-                Place::BottomRight({150, 130}, {1090, 270}), 64, kAlignLeft));
+    ui.winNoteText =
+        Named("Win.Note", Wrapped(Ink(board, "", Place::BottomRight({150, 130}, {1090, 270}), 64, kAlignLeft)));
 
     TextButton(stage, "Win.Claim", "Claim", Place::Top({0, 2560}, {1000, 290}), Tone::Gold)
         .button.OnClick.Subscribe(ui, &UIManager::ClaimWinStageReward);

@@ -3,6 +3,7 @@
 #include "managers/AudioManager.h"
 #include "managers/BuddyManager.h"
 #include "managers/StatHandler.h"
+#include "persistence/SaveLoadSystem.h"
 #include "ui/buddy/Roster.h"
 #include "ui/common/LobbyText.h"
 
@@ -41,8 +42,11 @@ void BuddyAbilitiesPopup::ShowPrice(int level) {
 
 void BuddyAbilitiesPopup::OnLevelUpButtonPressed() {
     if (!IsOpen() || !CanLevelUp(currentId)) return;
-    UpgradePrice::OfBuddy(currentId, LevelOf(currentId)).Pay();
-    BuddyManager::Instance().LevelUp(currentId);
+    {
+        const Persistence::SaveUnit purchase;
+        UpgradePrice::OfBuddy(currentId, LevelOf(currentId)).Pay(purchase);
+        BuddyManager::Instance().LevelUp(currentId);
+    }
     Show(currentId);
     flourish->Play();
     AudioManager::Instance().PlaySFX(AudioKey::UpgradeOnce);

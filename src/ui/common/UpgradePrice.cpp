@@ -32,9 +32,9 @@ bool UpgradePrice::IsAffordable() const {
         parts, [](const Part& part) { return CurrencyManager::Instance().GetBalance(part.currency) >= part.amount; });
 }
 
-bool UpgradePrice::Pay() const {
+bool UpgradePrice::Pay(const Persistence::SaveUnit& purchase) const {
     if (!IsAffordable()) return false;
-    for (const Part& part : parts) CurrencyManager::Instance().SpendCurrency(part.currency, part.amount);
+    for (const Part& part : parts) CurrencyManager::Instance().SpendCurrency(part.currency, part.amount, purchase);
     return true;
 }
 

@@ -6,6 +6,10 @@
 #include "data/GlobalEnum.h"
 #include "data/Record.h"
 
+namespace Brindlecove::Persistence {
+class SaveUnit;
+}
+
 namespace Brindlecove::UI {
 
 /// What a level-up in the lobby costs. It may be several currencies at once, and is paid whole or not at all.
@@ -28,7 +32,7 @@ struct UpgradePrice {
 
     bool IsAffordable() const;
     /// Answers whether it was paid.
-    bool Pay() const;
+    bool Pay(const Persistence::SaveUnit& purchase) const;
 };
 
 /// Some levels in a row, and what they cost together.

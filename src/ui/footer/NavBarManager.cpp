@@ -34,6 +34,11 @@ void NavBarManager::SetEnableSpecificTab(MenuTab tab, bool isEnabled) {
     if (NavButton* button = FindButton(tab)) button->SetEnabled(isEnabled);
 }
 
+bool NavBarManager::IsTabEnabled(MenuTab tab) const {
+    const NavButton* button = FindButton(tab);
+    return button && button->buttonComponent->interactable;
+}
+
 SceneObject* NavBarManager::GetRectButton(MenuTab tab) const {
     const NavButton* button = FindButton(tab);
     return button ? &button->Object() : nullptr;

@@ -23,6 +23,7 @@ public:
     /// Also selects a locked tab. `fromButton` only decides whether it clicks.
     void SelectTab(MenuTab tab, bool fromButton);
     void SetEnableSpecificTab(MenuTab tab, bool isEnabled);
+    bool IsTabEnabled(MenuTab tab) const;
     /// Missing for a tab that has no button.
     SceneObject* GetRectButton(MenuTab tab) const;
     void InvokeOnTapSelectedManual() const { OnTabSelected(currentMenuTab); }

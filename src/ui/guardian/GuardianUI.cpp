@@ -69,12 +69,14 @@ void GuardianUI::ShowSetup(bool shown) {
     Managers::AudioManager::Instance().PlaySFX(AudioKey::ButtonClick);
     listingPanel->SetActive(!shown);
     setupPanel->SetActive(shown);
+    pouchHint->SetText(UIManager::PouchHint(true));
     UIManager::Instance().ResetCards();
     Gameplay::GameManager::Instance().SetupManager(shown);
 }
 
 void GuardianUI::StartBoss() {
-    if (!CurrencyManager::Instance().SpendCurrency(InventoryKey::BossKey, kKeyCost))
+    const Persistence::SaveUnit challenge;
+    if (!CurrencyManager::Instance().SpendCurrency(InventoryKey::BossKey, kKeyCost, challenge))
         return Log::Error("Not enough boss keys to start the game.");
     setupPanel->SetActive(false);
     UIManager::Instance().StartPlay(true);

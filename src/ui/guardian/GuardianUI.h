@@ -18,6 +18,8 @@ public:
     /// Where the battle's Chi upgrade and its side buttons stand while this screen shows.
     Ref<SceneObject> chiParent, offersParent;
     Ref<Label> rewardScroll, rewardSeal, damageProgress, title, keyLabel;
+    /// What a win will leave, told before the fight.
+    Ref<Label> pouchHint;
     Ref<Image> damageFill;
     Ref<Button> play;
     /// One for each guardian of the cycle.

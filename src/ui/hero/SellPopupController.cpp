@@ -10,6 +10,8 @@ namespace Brindlecove::UI {
 using namespace Managers;
 
 void SellPopupController::Show(const Data::SellCompensationConfigSO& cfg, int gateLevel) {
+    // The items go and their price comes in one save.
+    const Persistence::SaveUnit sale;
     auto [whiteJade, gains] = HeroManager::Instance().SellDuplicates(cfg, gateLevel);
     gains[InventoryKey::WhiteJade] = whiteJade;
     if (std::ranges::all_of(gains, [](const auto& gain) { return gain.second == 0; })) return;

@@ -1,6 +1,7 @@
 #include "ui/hero/UpgradePanel.h"
 
 #include "managers/AudioManager.h"
+#include "persistence/SaveLoadSystem.h"
 #include "ui/common/LobbyText.h"
 
 namespace Brindlecove::UI {
@@ -22,8 +23,11 @@ LevelRun UpgradePanel::Affordable(int most) const {
 void UpgradePanel::Buy(int most, AudioKey sound) {
     if (!IsOpen()) return;
     const LevelRun run = Affordable(most);
-    if (run.count == 0 || !run.total.Pay()) return;
-    Raise(run.count);
+    {
+        const Persistence::SaveUnit purchase;
+        if (run.count == 0 || !run.total.Pay(purchase)) return;
+        Raise(run.count);
+    }
     Refresh();
     flourish->Play();
     Managers::AudioManager::Instance().PlaySFX(sound);

@@ -20,11 +20,13 @@ void Clear(const SceneObject& list) {
 
 }  // namespace
 
-void ConflictPanel::ApplyData(const Data::CurrencyData* currency, const Data::HeroData* hero,
-                              const Data::BuddyData* buddies, bool buddyConflict, bool heroConflict) {
+void ConflictPanel::ApplyData(const Data::CurrencyData* currency, const Data::BuddyGameplayData* run,
+                              const Data::HeroData* hero, const Data::BuddyData* buddies, bool buddyConflict,
+                              bool heroConflict) {
     using enum InventoryKey;
-    for (const auto& [label, key] : {std::pair{gems, Gems}, {keys, BossKey}, {adTokens, AdsToken}})
+    for (const auto& [label, key] : {std::pair{coins, Coins}, {gems, Gems}, {keys, BossKey}, {adTokens, AdsToken}})
         label->SetText(AmountText(GetCurrencyValue(currency, key)));
+    stage->SetText(fmt::format("Stage {}", (run ? run->CurrentStage : 0) + 1));
 
     Clear(*rootItemBuddies);
     if (buddies) ListBuddies(*buddies);

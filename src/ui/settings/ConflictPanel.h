@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/BuddyData.h"
+#include "data/BuddyGameplayData.h"
 #include "data/CurrencyData.h"
 #include "data/HeroData.h"
 #include "engine/ui/Widgets.h"
@@ -8,13 +9,13 @@
 
 namespace Brindlecove::UI {
 
-/// One side of a conflict, as much of it as a player needs to know which it is: the rarer balances, and on two tabs the
-/// levels of the equipment and of the buddies.
+/// One side of a conflict, as much of it as a player needs to know which it is: the stage reached, the coins and the
+/// rarer balances, and on two tabs the levels of the equipment and of the buddies.
 class ConflictPanel : public Component {
 public:
     static constexpr int kEquipmentTab = 0, kBuddyTab = 1;
 
-    Ref<Label> gems, keys, adTokens;
+    Ref<Label> stage, coins, gems, keys, adTokens;
     Ref<SceneObject> rootItemEquipment, rootItemBuddies, btnPrev, btnNext;
     Ref<SideScroll> scroll;
     /// An image with the children "Icon" and "Level".
@@ -28,8 +29,8 @@ public:
     Ref<Button> keep;
 
     /// A record is missing when the cloud has no copy of it.
-    void ApplyData(const Data::CurrencyData* currency, const Data::HeroData* hero, const Data::BuddyData* buddies,
-                   bool buddyConflict, bool heroConflict);
+    void ApplyData(const Data::CurrencyData* currency, const Data::BuddyGameplayData* run, const Data::HeroData* hero,
+                   const Data::BuddyData* buddies, bool buddyConflict, bool heroConflict);
     static int GetCurrencyValue(const Data::CurrencyData* currency, InventoryKey key) {
         return currency ? currency->GetBalance(key) : 0;
     }

@@ -3,6 +3,7 @@
 #include "gameplay/hud/UIManager.h"
 #include "gameplay/run/GameManager.h"
 #include "managers/AudioManager.h"
+#include "managers/BuddyGameplayManager.h"
 #include "managers/BuddyManager.h"
 #include "managers/CurrencyManager.h"
 #include "managers/GeneralManager.h"
@@ -118,9 +119,11 @@ void Settings::SetupConflictPanel() {
     const Data::HeroData& hero = HeroManager::Instance().Data();
     const Data::BuddyData& buddies = BuddyManager::Instance().Data();
     const bool buddyConflict = cloud.CheckConflictWithLocal(buddies), heroConflict = cloud.CheckConflictWithLocal(hero);
-    panelLocal->ApplyData(&CurrencyManager::Instance().Data(), &hero, &buddies, buddyConflict, heroConflict);
-    panelCloud->ApplyData(cloud.GetCloudData<Data::CurrencyData>(), cloud.GetCloudData<Data::HeroData>(),
-                          cloud.GetCloudData<Data::BuddyData>(), buddyConflict, heroConflict);
+    panelLocal->ApplyData(&CurrencyManager::Instance().Data(), &BuddyGameplayManager::Instance().Data(), &hero,
+                          &buddies, buddyConflict, heroConflict);
+    panelCloud->ApplyData(cloud.GetCloudData<Data::CurrencyData>(), cloud.GetCloudData<Data::BuddyGameplayData>(),
+                          cloud.GetCloudData<Data::HeroData>(), cloud.GetCloudData<Data::BuddyData>(), buddyConflict,
+                          heroConflict);
     panelCloud->ShowUnreadable(cloud.IsCloudDamaged());
 }
 

@@ -27,6 +27,8 @@ void ShopOffer::AskStore(const Platform::Product& product, std::function<void()>
     if (std::exchange(awaitingStore, true)) return;
     const auto answer = [this, grant = std::move(grant)](bool purchased) {
         awaitingStore = false;
+        // What the store sold may fill several records, which are saved as one.
+        const Persistence::SaveUnit purchase;
         if (purchased) grant();
     };
     Platform::Services::Get().store.Purchase(product, Core::WhileAlive(*this, answer));

@@ -2,6 +2,7 @@
 
 #include "managers/AudioManager.h"
 #include "ui/common/Motions.h"
+#include "ui/footer/NavBarManager.h"
 
 namespace Brindlecove::UI {
 namespace {
@@ -19,6 +20,12 @@ void NewHeroUnlockPopUp::ShowPopup(BuddyId buddyId) {
         figures[i]->SetActive(i == shown);
         decorations[i]->SetActive(i == shown);
     }
+    // The first buddies join before the Buddy tab opens.
+    const auto* tabs = World::Get().Find<NavBarManager>(Among::All);
+    deckHintText->SetText(tabs && tabs->IsTabEnabled(MenuTab::Buddy)
+                              ? "Give them a pedestal in your deck, on the Buddy tab, to hire them in battle."
+                              : "Once the Buddy tab opens, give them a pedestal in your deck there, to hire them in "
+                                "battle.");
     popup->SetActive(true);
     LightUp();
     Reveal();

@@ -17,6 +17,8 @@ public:
     Ref<Image> bgGlow, whiteGlow;
     Ref<ParticleSystem> bgParticle;
     Ref<Label> heroNameText, newHeroUnlockedText;
+    /// Where the buddy is taken into the deck.
+    Ref<Label> deckHintText;
     /// Draws and tints whichever figure is shown.
     Ref<Drawable> heroRawImage;
     Ref<Button> acceptButton;

@@ -15,11 +15,22 @@ std::optional<std::int64_t> BundleCard::StoredTime(std::string_view key) {
     return time && *time >= 0 && *time < kYear10000 ? time : std::nullopt;
 }
 
+namespace {
+
+std::string StandInKey(std::string_view key) { return fmt::format("{}StandIn", key); }
+
+}  // namespace
+
 std::optional<std::int64_t> BundleCard::StoredPastTime(std::string_view key) {
     const auto time = StoredTime(key);
-    if (!time || *time <= Now()) return time;
-    StoreTime(key, Now());
-    return Now();
+    if (!time) return time;
+    return Core::TimeUtil::WithinReach(*time, Now(), StandInKey(key));
+}
+
+void BundleCard::ForgetTime(std::string_view key) {
+    Prefs().DeleteKey(key);
+    Prefs().DeleteKey(StandInKey(key));
+    Prefs().Save();
 }
 
 void BundleCard::StoreTime(std::string_view key, std::int64_t time) {

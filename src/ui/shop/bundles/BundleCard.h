@@ -17,9 +17,11 @@ protected:
     static std::int64_t Now();
     /// Nothing if it is absent, unreadable or beyond any calendar.
     static std::optional<std::int64_t> StoredTime(std::string_view key);
-    /// The same for the time of a purchase. One later than now was made with the clock far ahead; it counts as now,
-    /// and is stored so, or the wait that it begins would never end.
+    /// The same for the time of a purchase, which begins a wait. One later than now counts as the first look that saw
+    /// it so, until the clock passes it again.
     static std::optional<std::int64_t> StoredPastTime(std::string_view key);
+    /// Deletes a purchase time and what was kept beside it.
+    static void ForgetTime(std::string_view key);
     /// Writes the preferences at once.
     static void StoreTime(std::string_view key, std::int64_t time);
 };

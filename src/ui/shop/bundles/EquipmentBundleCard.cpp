@@ -33,10 +33,7 @@ void EquipmentBundleCard::RecordTime() {
     const int tier = std::max(Prefs().GetInt(kTierKey, 1), 1);
     if (tier > std::ssize(Tiers())) return;
 
-    auto end = StoredTime(kValidDateKey);
-    // No offer lasts longer than its tier's days. An end beyond them was set with the clock far ahead, and counts as
-    // missing.
-    if (end && *end > Now() + Tiers()[tier - 1].offerDayDuration * kDay) end.reset();
+    const auto end = StoredTime(kValidDateKey);
     if (end && *end < Now()) return;
     if (Prefs().HasKey(PurchasedKey(tier))) {
         // A date of purchase that cannot be read counts as long ago.
@@ -44,7 +41,9 @@ void EquipmentBundleCard::RecordTime() {
         if (rested && tier < std::ssize(Tiers())) StartTier(tier + 1);
     } else if (end) {
         offer = &Tiers()[tier - 1];
-        validDateInUnix = *end;
+        // No offer lasts longer than its tier's days. One that ends beyond them was begun with the clock far ahead, or
+        // the clock has gone back since: it is shown as if it began now, and its stored end waits for the clock.
+        validDateInUnix = std::min(*end, Now() + offer->offerDayDuration * kDay);
     } else {
         StartTier(tier);
     }

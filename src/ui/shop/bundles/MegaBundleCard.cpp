@@ -14,13 +14,11 @@ constexpr int kLastTier = 5, kRestDays = 90;
 }  // namespace
 
 void MegaBundleCard::UpdateBundleData(const Data::MegaBundleConfigSO& bundleData) {
-    // A purchase later than now was made with the clock far ahead, and counts as none, or the rest would never end.
-    const auto lastPurchase = StoredTime(kLastPurchaseKey);
-    const bool resting = lastPurchase && *lastPurchase <= Now() && Now() < *lastPurchase + kRestDays * kDay;
+    const auto lastPurchase = StoredPastTime(kLastPurchaseKey);
+    const bool resting = lastPurchase && Now() < *lastPurchase + kRestDays * kDay;
     groupObject->SetActive(!resting);
     if (resting) return;
-    Prefs().DeleteKey(kLastPurchaseKey);
-    Prefs().Save();
+    ForgetTime(kLastPurchaseKey);
 
     bundle = &bundleData;
     bundlePanel->SetSprite(bundle->backgroundPack);

@@ -19,7 +19,9 @@ void BuddiesPackCard::SetupBuddiesPack(const Data::BuddyBundleConfigSO& data) {
 }
 
 void BuddiesPackCard::PurchaseBuddiesPack() {
-    if (CurrencyManager::Instance().SpendCurrency(InventoryKey::Gems, pack->gemPrice)) return BuyBuddiesPack();
+    const Persistence::SaveUnit purchase;
+    if (CurrencyManager::Instance().SpendCurrency(InventoryKey::Gems, pack->gemPrice, purchase))
+        return BuyBuddiesPack();
     AudioManager::Instance().PlaySFX(AudioKey::ConfirmNegative);
 }
 

@@ -24,7 +24,8 @@ void CardButton::BuyPack() {
         const double gems = currency.GetBalance(InventoryKey::Gems);
         return notEnoughGemPopUp->ShowPopUp(Core::TruncateToInt(so->gemPrice - gems));
     }
-    currency.SpendCurrency(InventoryKey::Gems, so->gemPrice);
+    const Persistence::SaveUnit purchase;
+    currency.SpendCurrency(InventoryKey::Gems, so->gemPrice, purchase);
     GiveReward();
     // Packs are reported by their size, not by their price in gems.
     AnalyticsManager::Instance().LogShopBuyItem(so->displayName, so->quantity);
