@@ -59,11 +59,19 @@ void RestartIfPlaying() {
 
 SyncStatus CloudSaveSystem::GetSyncStatus() const {
     if (saveState == CloudSaveState::Conflict) return SyncStatus::Conflict;
-    if (refused) return SyncStatus::Refused;
+    if (trouble) return *trouble;
     const Services& services = Services::Get();
     const bool connected = Initialized() && services.signIn.IsSignedIn() && services.device.IsReachable();
     return connected && saveState == CloudSaveState::Success && !lastUploadFailed ? SyncStatus::Synced
                                                                                   : SyncStatus::Offline;
+}
+
+std::optional<SyncStatus> CloudSaveSystem::TroubleOf(const CloudDocument& answer) {
+    using State = CloudDocument::State;
+    if (answer.state == State::Refused) return SyncStatus::Refused;
+    if (answer.state == State::Rejected) return SyncStatus::NotStored;
+    if (answer.state == State::Untrusted) return SyncStatus::Untrusted;
+    return std::nullopt;
 }
 
 void CloudSaveSystem::OnFrame() {
@@ -137,7 +145,7 @@ void CloudSaveSystem::TryAgain() {
 
 void CloudSaveSystem::Receive(const CloudDocument& document) {
     awaitingItems = false;
-    refused = document.state == CloudDocument::State::Refused;
+    trouble = TroubleOf(document);
     if (document.Failed()) return Log::Warning("Failed to load data: {}", document.error);
 
     ClearCloudCopies();

@@ -21,8 +21,9 @@ enum class CloudServiceStatus { Initial, Authenticating, Success, Failed };
 enum class CloudSaveState { NotLoaded, Initializing, Success, Conflict };
 
 /// What the player is told about the cloud copy. It is Offline whenever changes are not known to be reaching it, and
-/// Refused while the server turns this player away.
-enum class SyncStatus { Offline, Synced, Conflict, Refused };
+/// Refused while the server turns this player away. NotStored: the server or the folder answers, but does not keep or
+/// give the profile. Untrusted: the server's certificate cannot be verified.
+enum class SyncStatus { Offline, Synced, Conflict, Refused, NotStored, Untrusted };
 
 /// Keeps a copy of the player's profile in the cloud. It signs the player in, compares the cloud's document with the
 /// local records, and from then on uploads what changes.
@@ -101,6 +102,8 @@ private:
         Records records;
     };
 
+    /// What the player is told of a cloud that answered, but not as it should. None when it did, or did not answer.
+    static std::optional<SyncStatus> TroubleOf(const Platform::CloudDocument& answer);
     void RegisterDomains();
     void BeginSignIn();
     Routine KeepTrying();
@@ -160,7 +163,7 @@ private:
     /// The fingerprint of the document last read, whatever it held.
     std::string seenDocument;
     bool cloudDamaged = false;
-    bool refused = false;
+    std::optional<SyncStatus> trouble;
     bool loadAfterSignIn = false;
     bool wasReachable = true;
     TypeNames queueSaving;

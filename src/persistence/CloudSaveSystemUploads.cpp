@@ -83,7 +83,7 @@ void CloudSaveSystem::Upload() {
 
 void CloudSaveSystem::FinishUpload(const Records& records, const Platform::CloudDocument& answer) {
     uploading.clear();
-    refused = answer.state == Platform::CloudDocument::State::Refused;
+    trouble = TroubleOf(answer);
     lastUploadFailed = answer.Failed();
     if (answer.stale) {
         Log::Warning("Another device has changed the cloud copy since this one last saw it; nothing was uploaded.");

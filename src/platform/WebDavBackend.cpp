@@ -5,29 +5,62 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <ctime>
+#include <regex>
 
 namespace Brindlecove::Platform {
 
 namespace {
 
 constexpr long kUnauthorized = 401, kForbidden = 403, kNotFound = 404, kPreconditionFailed = 412;
+constexpr const char* kPropfind = "PROPFIND";
+constexpr const char* kAskForState =
+    R"(<?xml version="1.0" encoding="utf-8"?><propfind xmlns="DAV:"><prop><getetag/><getlastmodified/></prop></propfind>)";
 
 int Milliseconds(Duration duration) { return static_cast<int>(duration.count() * 1000); }
 
+/// A version is an entity tag where the server gives one, and else the time of the last change.
+bool IsTag(const std::string& version) { return version.starts_with('"') || version.starts_with("W/"); }
+
 /// A weak tag never matches `If-Match`, even on the very state that it names. Servers give one for a file that changed
-/// within the current second, and a strong one for the same state a moment later.
+/// within the current second, and a strong one for the same state a moment later; until then the file is settling.
 std::string StrongForm(const std::string& version) { return version.starts_with("W/") ? version.substr(2) : version; }
+
+/// A time names a state only to the second: a change within the same second as the one named would pass for it. It
+/// holds once the server's clock is two seconds past it, a margin for the time between its look and its answer.
+bool IsSettling(const std::string& lastModified, const std::string& date) {
+    const time_t now = date.empty() ? std::time(nullptr) : curl_getdate(date.c_str(), nullptr);
+    return now - curl_getdate(lastModified.c_str(), nullptr) < 2;
+}
+
+std::string Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n"), last = text.find_last_not_of(" \t\r\n");
+    return first == std::string_view::npos ? "" : std::string(text.substr(first, last - first + 1));
+}
+
+/// What a property holds in a PROPFIND's answer, whatever prefix the server gives its namespace.
+std::string Property(const std::string& xml, const std::string& name) {
+    const std::regex element("<([A-Za-z0-9_]+:)?" + name + "(\\s[^>]*)?>([^<]*)<");
+    std::smatch found;
+    if (!std::regex_search(xml, found, element)) return "";
+    std::string value = Trimmed(found[3].str());
+    for (std::size_t quote; (quote = value.find("&quot;")) != std::string::npos;) value.replace(quote, 6, "\"");
+    return value;
+}
 
 }  // namespace
 
 /// One request on its way.
 struct WebDavBackend::Transfer {
     Verb verb;
+    bool describing = false;
     Reply reply;
     std::string received;
-    std::string etag;
+    ContentHasher whole;
     bool tooLarge = false;
+    std::string etag, lastModified, date;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), curl_easy_cleanup};
 
@@ -41,35 +74,59 @@ struct WebDavBackend::Transfer {
         Set(CURLOPT_HTTPHEADER, headers.get());
     }
 
+    /// Keeps the beginning of a file that is too large, and goes on to the end so that it is known by all of it.
     static std::size_t Receive(char* data, std::size_t, std::size_t size, void* target) {
         auto& transfer = *static_cast<Transfer*>(target);
-        transfer.received.append(data, size);
-        transfer.tooLarge = transfer.received.size() > Files::kMaxSize;
-        return transfer.tooLarge ? 0 : size;
+        transfer.whole.Add({data, size});
+        const std::size_t room = Files::kMaxSize - transfer.received.size();
+        transfer.received.append(data, std::min(size, room));
+        transfer.tooLarge = transfer.tooLarge || size > room;
+        return size;
     }
 
     static std::size_t ReceiveHeader(char* data, std::size_t, std::size_t size, void* target) {
+        auto& transfer = *static_cast<Transfer*>(target);
         const std::string_view line(data, size);
-        constexpr std::string_view kName = "etag:";
-        if (line.size() > kName.size() && strncasecmp(line.data(), kName.data(), kName.size()) == 0) {
-            std::string_view value = line.substr(kName.size());
-            const auto first = value.find_first_not_of(" \t"), last = value.find_last_not_of(" \t\r\n");
-            static_cast<Transfer*>(target)->etag =
-                first == std::string_view::npos ? "" : std::string(value.substr(first, last - first + 1));
+        for (auto [name, value] :
+             {std::pair{"etag:", &transfer.etag}, std::pair{"last-modified:", &transfer.lastModified},
+              std::pair{"date:", &transfer.date}}) {
+            const std::string_view field(name);
+            if (line.size() > field.size() && strncasecmp(line.data(), field.data(), field.size()) == 0)
+                *value = Trimmed(line.substr(field.size()));
         }
         return size;
     }
 
     Answer Result(CURLcode code) {
-        if (tooLarge) return {.file = {.text = std::move(received)}, .version = etag, .tooLarge = true};
+        if (code == CURLE_PEER_FAILED_VERIFICATION)
+            return {.file = FileResult::Failure(curl_easy_strerror(code)), .untrusted = true};
         if (code != CURLE_OK) return {.file = FileResult::Failure(curl_easy_strerror(code))};
         long status = 0;
         curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
-        if (status / 100 == 2) return {.file = {.text = std::move(received)}, .version = etag};
+        if (status / 100 == 2) {
+            Answer answer{.file = {.text = std::move(received)}};
+            if (tooLarge) answer.tooLargeHash = whole.Result();
+            if (describing) {
+                etag = Property(answer.file.text, "getetag");
+                lastModified = Property(answer.file.text, "getlastmodified");
+            }
+            if (!etag.empty()) {
+                answer.version = etag;
+                answer.settling = etag.starts_with("W/");
+            } else if (curl_getdate(lastModified.c_str(), nullptr) > 0) {
+                answer.version = lastModified;
+                answer.settling = IsSettling(lastModified, date);
+            }
+            return answer;
+        }
         if (status == kNotFound && verb != Verb::Put) return {.file = {FileResult::Status::Missing}};
+        const bool refused = status == kUnauthorized || status == kForbidden, stale = status == kPreconditionFailed;
+        // A server that is busy or behind a gateway that cannot reach it is as good as offline.
+        const bool forNow = status == 408 || status == 429 || status == 502 || status == 503 || status == 504;
         return {.file = FileResult::Failure(fmt::format("the server answered with HTTP status {}", status)),
-                .stale = status == kPreconditionFailed,
-                .refused = status == kUnauthorized || status == kForbidden};
+                .stale = stale,
+                .refused = refused,
+                .rejected = !refused && !stale && !forNow};
     }
 };
 
@@ -87,8 +144,35 @@ WebDavBackend::~WebDavBackend() {
 }
 
 void WebDavBackend::Send(Request request, Reply reply) {
+    if (request.verb != Verb::Get) return Start(std::move(request), std::move(reply));
+    if (!namesStatesOnGet) return GetAfterItsState(request.name, std::move(reply));
+    std::string name = request.name;
+    Start(std::move(request), [this, name = std::move(name), reply = std::move(reply)](const Answer& got) {
+        if (got.file.Failed() || got.file.Missing() || !got.version.empty()) return reply(got);
+        namesStatesOnGet = false;
+        GetAfterItsState(name, reply);
+    });
+}
+
+void WebDavBackend::GetAfterItsState(const std::string& name, Reply reply) {
+    // In this order, a write between the two leaves a state older than the file, and the condition then fails.
+    Start(
+        {Verb::Get, name, kAskForState},
+        [this, name, reply = std::move(reply)](const Answer& described) {
+            Start({Verb::Get, name}, [described, reply](Answer got) {
+                if (got.file.Failed() || got.file.Missing()) return reply(got);
+                got.version = described.version;
+                got.settling = described.settling;
+                reply(got);
+            });
+        },
+        kPropfind);
+}
+
+void WebDavBackend::Start(Request request, Reply reply, const char* method) {
     auto transfer = std::make_unique<Transfer>();
     transfer->verb = request.verb;
+    transfer->describing = method != nullptr;
     transfer->reply = std::move(reply);
     transfer->Set(CURLOPT_URL, (collection + request.name).c_str());
     transfer->Set(CURLOPT_TIMEOUT_MS, long{Milliseconds(timeLimit)});
@@ -102,15 +186,24 @@ void WebDavBackend::Send(Request request, Reply reply) {
     transfer->Set(CURLOPT_QUICK_EXIT, 1L);
     transfer->AddHeader("Cache-Control: no-cache");
 
+    if (method) {
+        transfer->Set(CURLOPT_CUSTOMREQUEST, method);
+        transfer->Set(CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+        transfer->AddHeader("Depth: 0");
+        transfer->AddHeader("Content-Type: application/xml");
+    }
     if (request.verb == Verb::Delete) transfer->Set(CURLOPT_CUSTOMREQUEST, "DELETE");
     if (request.verb == Verb::Put) {
         transfer->Set(CURLOPT_CUSTOMREQUEST, "PUT");
         transfer->Set(CURLOPT_COPYPOSTFIELDS, request.body.c_str());
         transfer->AddHeader("Content-Type: application/json");
         // A server that ignores these gets the same check from `CloudStore` just before, which leaves a short gap.
-        if (request.ifVersion && request.ifVersion->empty()) transfer->AddHeader("If-None-Match: *");
-        if (request.ifVersion && !request.ifVersion->empty())
-            transfer->AddHeader("If-Match: " + StrongForm(*request.ifVersion));
+        if (const std::optional<std::string>& version = request.ifVersion; version && version->empty())
+            transfer->AddHeader("If-None-Match: *");
+        else if (version && IsTag(*version))
+            transfer->AddHeader("If-Match: " + StrongForm(*version));
+        else if (version)
+            transfer->AddHeader("If-Unmodified-Since: " + *version);
     }
 
     CURL* easy = transfer->easy.get();

@@ -24,11 +24,17 @@ public:
 private:
     struct Transfer;
 
+    /// A `method` other than the verb's sends the request's body with it, and reads the state that the answer names.
+    void Start(Request request, Reply reply, const char* method = nullptr);
+    void GetAfterItsState(const std::string& name, Reply reply);
+
     std::string collection;
     Duration timeLimit;
     void* multi = nullptr;
     /// By their libcurl handles.
     std::map<void*, std::unique_ptr<Transfer>> transfers;
+    /// Some servers name the state of a file only when asked for it apart.
+    bool namesStatesOnGet = true;
 };
 
 }  // namespace Brindlecove::Platform

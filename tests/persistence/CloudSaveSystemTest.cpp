@@ -336,7 +336,8 @@ TEST_F(CloudSaveTest, AFailedUploadStaysQueuedAndThePlayerIsToldOfIt) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Failed to save data: ")));
     launch->RunSeconds(10);
     EXPECT_EQ(CloudGems(), 1);
-    EXPECT_THAT(told, ElementsAre(SyncStatus::Offline, SyncStatus::Synced));
+    // A folder that cannot take the upload answers all the same.
+    EXPECT_THAT(told, ElementsAre(SyncStatus::NotStored, SyncStatus::Synced));
 }
 
 TEST_F(CloudSaveTest, AChangeDuringAnUploadGoesWithTheNextOne) {

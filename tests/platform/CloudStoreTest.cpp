@@ -1,8 +1,14 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+
 #include <fstream>
 #include <sstream>
 
+#include "platform/Descriptor.h"
+#include "platform/FolderBackend.h"
+#include "platform/Identifier.h"
 #include "platform/Services.h"
 #include "support/Hazards.h"
 #include "support/WebDavServer.h"
@@ -64,14 +70,18 @@ class CloudStoreTest : public CloudFixture, public testing::WithParamInterface<s
 protected:
     void SetUp() override {
         if (GetParam() == "Folder") return Connect(remote.Path().string());
-        const auto kind = GetParam() == "Apache" ? WebDavServer::Kind::Apache : WebDavServer::Kind::Nginx;
+        const auto kind = GetParam() == "Apache"             ? WebDavServer::Kind::Apache
+                          : GetParam() == "Lighttpd"         ? WebDavServer::Kind::Lighttpd
+                          : GetParam() == "LighttpdUntagged" ? WebDavServer::Kind::LighttpdUntagged
+                                                             : WebDavServer::Kind::Nginx;
         Connect(server.emplace(remote.Path(), kind).Url());
     }
 
     std::optional<WebDavServer> server;
 };
 
-INSTANTIATE_TEST_SUITE_P(Backends, CloudStoreTest, testing::Values("Folder", "Nginx", "Apache"),
+INSTANTIATE_TEST_SUITE_P(Backends, CloudStoreTest,
+                         testing::Values("Folder", "Nginx", "Apache", "Lighttpd", "LighttpdUntagged"),
                          [](const auto& info) { return info.param; });
 
 TEST_P(CloudStoreTest, StartsEmptyMergesSavesAndCanBeDeleted) {
@@ -90,13 +100,15 @@ TEST_P(CloudStoreTest, StartsEmptyMergesSavesAndCanBeDeleted) {
 }
 
 TEST_P(CloudStoreTest, ADamagedDocumentIsReadAsSuchAndOnlyReplacedWhereThatWasExpected) {
-    const std::string large = "{\"A\":\"" + std::string(Files::kMaxSize, 'x') + "\"}";
+    // Far enough past the limit that the server sends it in many parts beyond it.
+    const std::string large = "{\"A\":\"" + std::string(Files::kMaxSize + (3 << 20), 'x') + "\"}";
     for (const std::string& text :
          {std::string(), std::string(R"({"A":{"n")"), std::string("[1]"), DeeplyNested("A"), large}) {
         remote.Write("wukong.json", text);
         const CloudDocument damaged = Load();
         EXPECT_EQ(damaged.state, State::Damaged);
-        EXPECT_TRUE(text.starts_with(damaged.text) && damaged.text.size() >= std::min(text.size(), Files::kMaxSize));
+        EXPECT_TRUE(text.starts_with(damaged.text) && damaged.text.size() == std::min(text.size(), Files::kMaxSize));
+        EXPECT_EQ(Load().Fingerprint(), damaged.Fingerprint()) << "the same document, read again";
         EXPECT_TRUE(damaged.items.empty());
 
         const auto unchanged = [](const CloudDocument& now) { return now.state == State::Missing; };
@@ -114,28 +126,42 @@ TEST_P(CloudStoreTest, ADamagedDocumentIsReadAsSuchAndOnlyReplacedWhereThatWasEx
 /// The stores that refuse a write over a document that is no longer the one expected; nginx writes whatever it is sent.
 class GuardedCloudStoreTest : public CloudStoreTest {};
 
-INSTANTIATE_TEST_SUITE_P(Backends, GuardedCloudStoreTest, testing::Values("Folder", "Apache"),
+INSTANTIATE_TEST_SUITE_P(Backends, GuardedCloudStoreTest,
+                         testing::Values("Folder", "Apache", "Lighttpd", "LighttpdUntagged"),
                          [](const auto& info) { return info.param; });
 
 TEST_P(GuardedCloudStoreTest, AWriteThatComesBetweenTheCheckAndTheUploadWins) {
-    for (const bool existed : {false, true}) {
+    struct Case {
+        bool existed;
+        /// Changed an hour ago, or a moment ago, which some servers turn every condition down for.
+        bool settled;
+        /// At which look the other device's write comes: the first, or one after a refusal or a pause.
+        int writesAt;
+    };
+    for (const Case& race :
+         {Case{false, true, 0}, Case{true, true, 0}, Case{true, false, 0}, Case{true, true, 1}, Case{true, false, 1}}) {
+        // Without tags, lighttpd ignores `If-None-Match: *`, and no other condition says that a file must be missing.
+        if (!race.existed && GetParam() == "LighttpdUntagged") continue;
+        const std::string name = fmt::format("{} {} {}", race.existed, race.settled, race.writesAt);
         std::filesystem::remove(remote / "wukong.json");
-        if (existed) {
+        if (race.existed) {
             remote.Write("wukong.json", R"({"A":{"n":1}})");
-            // Long enough ago for a strong tag.
-            std::filesystem::last_write_time(remote / "wukong.json",
-                                             std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+            if (race.settled)
+                std::filesystem::last_write_time(remote / "wukong.json",
+                                                 std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
         }
         const std::string before = Load().Fingerprint();
         int checks = 0;
         const auto otherDeviceWritesMeanwhile = [&](const CloudDocument& now) {
-            if (checks++ == 0) remote.Write("wukong.json", R"({"A":{"n":22}})");
+            if (checks++ == race.writesAt) remote.Write("wukong.json", R"({"A":{"n":22}})");
             return now.Fingerprint() == before;
         };
         const CloudDocument answer = Replace({{"A", R"({"n":3})"}}, otherDeviceWritesMeanwhile);
-        EXPECT_TRUE(answer.stale) << existed;
-        EXPECT_EQ(answer.items.at("A"), R"({"n":22})");
-        EXPECT_EQ(remote.Read("wukong.json"), R"({"A":{"n":22}})");
+        // Where the replacement took no second look, the other device never wrote, and it went through.
+        const bool otherWrote = checks > race.writesAt;
+        EXPECT_EQ(answer.stale, otherWrote) << name << ": " << answer.error;
+        EXPECT_EQ(answer.items.at("A"), otherWrote ? R"({"n":22})" : R"({"n":3})") << name;
+        EXPECT_EQ(remote.Read("wukong.json"), otherWrote ? R"({"A":{"n":22}})" : R"({"A":{"n":3}})") << name;
     }
 }
 
@@ -207,6 +233,104 @@ TEST_F(WebDavTest, AServerThatNeverAnswersTimesOutWhileFramesGoOn) {
     Connect(server.Url(), 0.3f);
     EXPECT_THAT(Load().error, HasSubstr("Timeout"));
     EXPECT_GT(frames, 1);
+}
+
+/// Several backends on one folder, as several devices on one share, answered as they come.
+class FolderBackendTest : public testing::Test {
+protected:
+    using Answer = CloudBackend::Answer;
+
+    std::unique_ptr<FolderBackend> Backend(float timeLimit = 5) const {
+        return std::make_unique<FolderBackend>(remote.Path(), false, Duration(timeLimit), false);
+    }
+
+    /// Each backend's answer to its one request.
+    static std::vector<Answer> AwaitAll(const std::vector<std::unique_ptr<FolderBackend>>& backends,
+                                        const std::vector<CloudBackend::Request>& requests) {
+        std::vector<std::optional<Answer>> answers(backends.size());
+        for (std::size_t i = 0; i < backends.size(); ++i)
+            backends[i]->Send(requests[i], [&answers, i](const Answer& answer) { answers[i] = answer; });
+        const auto answered = [&] { return std::ranges::all_of(answers, [](const auto& a) { return a.has_value(); }); };
+        for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+             !answered() && std::chrono::steady_clock::now() < end;)
+            for (const auto& backend : backends) backend->Poll(std::chrono::milliseconds(1));
+        std::vector<Answer> given;
+        given.reserve(answers.size());
+        for (const auto& answer : answers) given.push_back(answer.value());
+        return given;
+    }
+
+    static int Threads() {
+        return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}));
+    }
+
+    ScratchFolder remote;
+};
+
+TEST_F(FolderBackendTest, OfFourWritersOverTheSameVersionOnlyOneWrites) {
+    constexpr int kWriters = 4;
+    for (int round = 0; round < 10; ++round) {
+        // Large enough that reading it takes a while, which is when the others would slip in.
+        const std::string before = std::string(4 << 20, 'x');
+        remote.Write("wukong.json", before);
+        std::vector<std::unique_ptr<FolderBackend>> writers;
+        std::vector<CloudBackend::Request> requests;
+        for (int writer = 0; writer < kWriters; ++writer) {
+            writers.push_back(Backend());
+            requests.push_back(
+                {CloudBackend::Verb::Put, "wukong.json", fmt::format("writer {}", writer), ContentHash(before)});
+        }
+        const std::vector<Answer> answers = AwaitAll(writers, requests);
+        std::vector<std::string> written;
+        for (int writer = 0; writer < kWriters; ++writer) {
+            EXPECT_FALSE(answers[writer].file.Failed()) << answers[writer].file.error;
+            if (!answers[writer].stale) written.push_back(requests[writer].body);
+        }
+        ASSERT_EQ(written.size(), 1u) << "round " << round;
+        EXPECT_EQ(remote.Read("wukong.json"), written.front());
+    }
+}
+
+TEST_F(FolderBackendTest, AShareThatHangsHoldsOneThreadAndWhatWasGivenUpOnNeverWrites) {
+    // Another program holds the folder's lock, as a writer on a share that hangs would.
+    const Descriptor held(remote.Path(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(flock(held.Number(), LOCK_EX), 0);
+    // The one that holds the lock is writing this, and it is never swept from under it.
+    const std::string live = "wukong.json." + RandomIdentifier() + ".tmp";
+    remote.Write(live, "half a document");
+
+    const int before = Threads();
+    const std::unique_ptr<FolderBackend> backend = Backend(0.2f);
+    std::vector<std::optional<Answer>> answers(20);
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        backend->Send({CloudBackend::Verb::Put, "wukong.json", "{}", ""},
+                      [&answers, i](const Answer& answer) { answers[i] = answer; });
+    EXPECT_LE(Threads(), before + 1);
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         std::ranges::any_of(answers, [](const auto& a) { return !a; }) && std::chrono::steady_clock::now() < end;)
+        backend->Poll(std::chrono::milliseconds(10));
+    EXPECT_LE(Threads(), before + 1);
+    for (const auto& answer : answers) EXPECT_TRUE(answer && answer->file.Failed());
+
+    flock(held.Number(), LOCK_UN);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(std::filesystem::exists(remote / "wukong.json")) << "a request that timed out wrote later";
+    EXPECT_TRUE(std::filesystem::exists(remote / live));
+}
+
+TEST_F(FolderBackendTest, AWriteSweepsWhatWritesCutShortLeftAndNothingElse) {
+    const std::vector<std::string> leftovers{"wukong.json." + RandomIdentifier() + ".tmp",
+                                             "remote-config.json." + RandomIdentifier() + ".tmp"};
+    const std::vector<std::string> others{".syncthing.wukong.json.tmp", "notes.tmp", "wukong.json.backup.tmp"};
+    for (const auto& name : leftovers) remote.Write(name, "half a document");
+    for (const auto& name : others) remote.Write(name, "someone else's");
+
+    std::vector<std::unique_ptr<FolderBackend>> writer;
+    writer.push_back(Backend());
+    const Answer answer = AwaitAll(writer, {{CloudBackend::Verb::Put, "wukong.json", "{}", ""}}).front();
+    EXPECT_FALSE(answer.file.Failed()) << answer.file.error;
+    for (const auto& name : leftovers) EXPECT_FALSE(std::filesystem::exists(remote / name)) << name;
+    for (const auto& name : others) EXPECT_TRUE(std::filesystem::exists(remote / name)) << name;
 }
 
 }  // namespace

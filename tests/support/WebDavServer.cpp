@@ -16,6 +16,7 @@ namespace {
 
 constexpr const char* kNginx = "/usr/sbin/nginx";
 constexpr const char* kApache = "/usr/sbin/apache2";
+constexpr const char* kLighttpd = "/usr/sbin/lighttpd";
 constexpr const char* kNginxConfiguration = R"(
 daemon off;
 master_process off;
@@ -30,7 +31,7 @@ http {{
     uwsgi_temp_path temp;
     scgi_temp_path temp;
     server {{
-        listen 127.0.0.1:{port};
+        listen 127.0.0.1:{port}{tls};
         root "{root}";
         dav_methods PUT DELETE;
         auth_basic cloud;
@@ -65,6 +66,23 @@ DocumentRoot "{root}"
 </Directory>
 )";
 
+/// Tests also write the files behind its back, which a cache of their states would not see.
+constexpr const char* kLighttpdConfiguration = R"(
+server.stat-cache-engine = "disable"
+server.document-root = "{root}"
+server.bind = "127.0.0.1"
+server.port = {port}
+server.pid-file = "{home}/lighttpd.pid"
+server.errorlog = "{home}/error.log"
+server.modules = ("mod_webdav", "mod_auth", "mod_authn_file")
+webdav.activate = "enable"
+webdav.is-readonly = "disable"
+auth.backend = "plain"
+auth.backend.plain.userfile = "{home}/users"
+auth.require = ("" => ("method" => "basic", "realm" => "cloud", "require" => "valid-user"))
+{tags}
+)";
+
 /// The user that Apache serves as when the tests run as root.
 constexpr const char* kApacheUser = "nobody";
 
@@ -89,12 +107,20 @@ SilentServer::~SilentServer() { close(listener); }
 
 std::string SilentServer::Url() const { return LoopbackUrl(port); }
 
-WebDavServer::WebDavServer(const std::filesystem::path& root, Kind kind) : kind(kind) {
+WebDavServer::WebDavServer(const std::filesystem::path& root, Kind kind, bool tls) : kind(kind), tls(tls) {
     std::filesystem::create_directories(root);
     // Apache takes no plain passwords; this is the base64 of the password's SHA-1.
-    home.Write("users", kind == Kind::Apache ? "monkey:{SHA}yd14tl7k0+yBn9c1+8Pmpc+vKf0=\n"
-                                             : fmt::format("monkey:{{PLAIN}}{}\n", kPassword));
+    home.Write("users", kind == Kind::Apache  ? "monkey:{SHA}yd14tl7k0+yBn9c1+8Pmpc+vKf0=\n"
+                        : kind == Kind::Nginx ? fmt::format("monkey:{{PLAIN}}{}\n", kPassword)
+                                              : fmt::format("monkey:{}\n", kPassword));
     LogInWith(kPassword);
+    if (tls) {
+        const std::string make = fmt::format(
+            "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout '{0}/key.pem' "
+            "-out '{0}/certificate.pem' 2>/dev/null",
+            home.Path().string());
+        if (std::system(make.c_str()) != 0) throw std::runtime_error("Cannot make a certificate");
+    }
     if (kind == Kind::Apache && geteuid() == 0) {
         const passwd* user = getpwnam(kApacheUser);
         if (!user) throw std::runtime_error("Apache needs the user nobody to serve as");
@@ -115,7 +141,10 @@ WebDavServer::~WebDavServer() {
     unsetenv("NETRC");
 }
 
-std::string WebDavServer::Url() const { return LoopbackUrl(port); }
+std::string WebDavServer::Url() const {
+    const std::string url = LoopbackUrl(port);
+    return tls ? "https" + url.substr(4) : url;
+}
 
 void WebDavServer::LogInWith(const std::string& password) const {
     home.Write("netrc", fmt::format("machine 127.0.0.1 login monkey password {}\n", password));
@@ -125,6 +154,11 @@ void WebDavServer::LogInWith(const std::string& password) const {
 void WebDavServer::Hang() const {
     kill(process, SIGSTOP);
     waitpid(process, nullptr, WUNTRACED);
+}
+
+void WebDavServer::Resume() const {
+    kill(process, SIGCONT);
+    waitpid(process, nullptr, WCONTINUED);
 }
 
 std::vector<std::string> WebDavServer::Configure(const std::filesystem::path& root) const {
@@ -139,9 +173,21 @@ std::vector<std::string> WebDavServer::Configure(const std::filesystem::path& ro
                         fmt::arg("user", user ? fmt::format("User {}\nGroup #{}", kApacheUser, user->pw_gid) : "")));
         return {kApache, "-X", "-f", home / "apache.conf"};
     }
+    if (kind == Kind::Lighttpd || kind == Kind::LighttpdUntagged) {
+        const char* noTags = "etag.use-inode = \"disable\"\netag.use-mtime = \"disable\"\netag.use-size = \"disable\"";
+        home.Write("lighttpd.conf",
+                   fmt::format(fmt::runtime(kLighttpdConfiguration), fmt::arg("home", home.Path().string()),
+                               fmt::arg("port", port), fmt::arg("root", root.string()),
+                               fmt::arg("tags", kind == Kind::LighttpdUntagged ? noTags : "")));
+        return {kLighttpd, "-D", "-f", home / "lighttpd.conf"};
+    }
     home.Write("nginx.conf",
                fmt::format(fmt::runtime(kNginxConfiguration), fmt::arg("port", port), fmt::arg("root", root.string()),
-                           fmt::arg("user", asRoot ? "user root;" : "")));
+                           fmt::arg("user", asRoot ? "user root;" : ""),
+                           fmt::arg("tls", tls ? fmt::format(" ssl;\n        ssl_certificate \"{0}/certificate.pem\";\n"
+                                                             "        ssl_certificate_key \"{0}/key.pem\"",
+                                                             home.Path().string())
+                                               : "")));
     return {kNginx, "-p", home / "", "-c", "nginx.conf", "-e", "error.log"};
 }
 
@@ -159,8 +205,8 @@ bool WebDavServer::Start(const std::filesystem::path& root) {
         execv(argv[0], argv.data());
         _exit(EXIT_FAILURE);
     }
-    // Both write their pid file once they listen.
-    const char* pidFile = kind == Kind::Apache ? "apache.pid" : "nginx.pid";
+    // Each writes its pid file once it listens.
+    const char* pidFile = kind == Kind::Apache ? "apache.pid" : kind == Kind::Nginx ? "nginx.pid" : "lighttpd.pid";
     while (!std::filesystem::exists(home / pidFile)) {
         if (waitpid(process, nullptr, WNOHANG) != 0) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));

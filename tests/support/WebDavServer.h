@@ -27,13 +27,15 @@ private:
 
 /// A WebDAV server of the test's own that serves a folder behind a password, which `$NETRC` is made to hold. nginx
 /// writes whatever it is sent; Apache honours `If-Match` and `If-None-Match`, so it can refuse a write over a file
-/// that has changed.
+/// that has changed; lighttpd honours them too, but names the state of a file only when asked for it apart, and told
+/// to make no entity tags (`LighttpdUntagged`), it names that state by the time of the last change alone.
 class WebDavServer {
 public:
-    enum class Kind { Nginx, Apache };
+    enum class Kind { Nginx, Apache, Lighttpd, LighttpdUntagged };
     static constexpr const char* kPassword = "peaches-of-immortality";
 
-    explicit WebDavServer(const std::filesystem::path& root, Kind kind = Kind::Nginx);
+    /// With `tls`, nginx serves HTTPS with a certificate of its own that nobody has signed.
+    explicit WebDavServer(const std::filesystem::path& root, Kind kind = Kind::Nginx, bool tls = false);
     WebDavServer(const WebDavServer&) = delete;
     WebDavServer& operator=(const WebDavServer&) = delete;
     ~WebDavServer();
@@ -42,12 +44,15 @@ public:
     void LogInWith(const std::string& password) const;
     /// From now on it takes connections and never answers them.
     void Hang() const;
+    /// Answers again, after `Hang`.
+    void Resume() const;
 
 private:
     bool Start(const std::filesystem::path& root);
     std::vector<std::string> Configure(const std::filesystem::path& root) const;
 
     Kind kind;
+    bool tls;
     ScratchFolder home;
     int port = 0;
     pid_t process = 0;

@@ -60,10 +60,12 @@ void Settings::RefreshSettings() {
 void Settings::RefreshSyncButton() {
     const SyncStatus status = CloudSaveSystem::Instance().GetSyncStatus();
     syncButton->interactable = status == SyncStatus::Conflict;
-    syncLabel->SetText(status == SyncStatus::Conflict  ? "Conflict"
-                       : status == SyncStatus::Synced  ? "Synced"
-                       : status == SyncStatus::Refused ? "Refused"
-                                                       : "Offline");
+    syncLabel->SetText(status == SyncStatus::Conflict    ? "Conflict"
+                       : status == SyncStatus::Synced    ? "Synced"
+                       : status == SyncStatus::Refused   ? "Refused"
+                       : status == SyncStatus::NotStored ? "Not stored"
+                       : status == SyncStatus::Untrusted ? "Untrusted"
+                                                         : "Offline");
 }
 
 void Settings::ApplySettings() const { GeneralManager::Instance().ApplySettings(volumeMusic, volumeSound, vibration); }

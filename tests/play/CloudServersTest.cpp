@@ -1,0 +1,230 @@
+#include "persistence/CloudSaveSystem.h"
+#include "support/GameTest.h"
+#include "support/Process.h"
+#include "support/SyncedRecords.h"
+#include "support/WebDavServer.h"
+
+namespace Brindlecove::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using Persistence::CloudSaveSystem;
+using Persistence::SyncStatus;
+
+constexpr const char* kAccount = "travelling-sage";
+constexpr const char* kDocument = "travelling-sage.json";
+
+WebDavServer::Kind KindNamed(const std::string& name) {
+    return name == "Apache"  ? WebDavServer::Kind::Apache
+           : name == "Nginx" ? WebDavServer::Kind::Nginx
+                             : WebDavServer::Kind::Lighttpd;
+}
+
+/// What the settings' sync label read when a driver in another process last listed the labels.
+std::string SyncLabel(const std::string& output) {
+    std::string text;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        const json answer = json::parse(line, nullptr, false);
+        if (!answer.is_object() || !answer.contains("labels")) continue;
+        for (const json& label : answer["labels"])
+            if (label["name"] == "Settings.Sync") text = label["text"];
+    }
+    return text;
+}
+
+/// One player's devices on one cloud: a shared folder, or a WebDAV server of the kind that the test names.
+class CloudServersTest : public GameTest {
+protected:
+    CloudServersTest() {
+        options.platform.cloud = cloud.Path();
+        options.platform.account = kAccount;
+        profile.SetBalance(InventoryKey::Coins, 90'000);
+    }
+
+    void Serve(const std::string& kind) {
+        if (kind != "Folder") options.platform.cloud = server.emplace(cloud.Path(), KindNamed(kind)).Url();
+    }
+
+    /// The cloud's records, or null while the document is missing or cannot be read.
+    json CloudRecords() const {
+        json document = json::parse(cloud.Read(kDocument), nullptr, false);
+        if (!document.is_object()) return nullptr;
+        json records;
+        for (const char* record : kSyncedRecords) records[record] = document.value(record, json());
+        return records;
+    }
+
+    bool CloudCatchesUp(const Profile& device) {
+        return driver->WaitFor([&] { return CloudRecords() == SyncedRecords(device); }, 15);
+    }
+
+    static SyncStatus Status() { return CloudSaveSystem::Instance().GetSyncStatus(); }
+
+    /// The settings' sync label, as the player reads it.
+    std::string ShownStatus() {
+        Tap("Settings.Open");
+        const std::vector<std::string> texts = Texts("Settings.Sync");
+        Inspect("sync-status");
+        Tap("Settings.Close");
+        return texts.empty() ? "" : texts.front();
+    }
+
+    /// A driver in a process of its own, on another device.
+    Process Elsewhere(const Profile& device, const std::string& script) const {
+        return Process({Program("brindlecove-drive"), "--data-dir", device.Path(), "--cloud", options.platform.cloud,
+                        "--account", kAccount, "--now", "2027-01-15T12:30:00"},
+                       script);
+    }
+
+    ScratchFolder cloud;
+    std::optional<WebDavServer> server;
+};
+
+class CloudRaceTest : public CloudServersTest, public testing::WithParamInterface<std::string> {};
+
+INSTANTIATE_TEST_SUITE_P(Clouds, CloudRaceTest, testing::Values("Folder", "Apache", "Lighttpd", "Nginx"),
+                         [](const auto& info) { return info.param; });
+
+/// Two devices that have seen the same cloud copy each hire a buddy at once, and upload. One of them must then be
+/// asked; if both say "Synced", the cloud holds one profile and the other device's upload is gone. Only nginx, which
+/// ignores conditions, may lose one, and the README says so.
+TEST_P(CloudRaceTest, TwoDevicesUploadingAtOnceLoseNoUploadWhereTheServerHonoursConditions) {
+    Serve(GetParam());
+    constexpr int kRounds = 4;
+    constexpr const char* kTabletPlays =
+        "until Card0.Add\ntap Card0.Add\nuntil Card0.Hire0\ntap Card0.Hire0\nuntil Card0.Attack 5\ntap Card0.Attack\n"
+        "wait 30\ntap Settings.Open\nwait 1\nui\n";
+    int asked = 0, lost = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        // Reading and writing a larger document takes a while, in which the two devices' uploads can overlap.
+        cloud.Write(kDocument, json{{"Ballast", std::string(600 << 10, 'b')}}.dump());
+        Profile phone, tablet;
+        phone.SetBalance(InventoryKey::Coins, 90'000);
+        phone.SkipTutorial();
+        tablet.SkipTutorial();
+        options.platform.dataDir = phone.Path();
+        Launch();
+        ASSERT_TRUE(CloudCatchesUp(phone));
+        Quit();
+        options.platform.dataDir = tablet.Path();
+        Launch();
+        ASSERT_EQ(SyncedRecords(tablet), SyncedRecords(phone));
+        Quit();
+        options.platform.dataDir = phone.Path();
+        Launch();
+        const json before = SyncedRecords(phone);
+
+        // Both have loaded the same copy; the tablet hires, and the phone a moment later.
+        Process other = Elsewhere(tablet, kTabletPlays);
+        ASSERT_TRUE(Eventually([&] {
+            return SyncedRecords(tablet)["BuddyGameplayData"] != before["BuddyGameplayData"];
+        })) << other.Errors();
+        Tap("Card0.Add");
+        Tap("Card0.Hire0");
+        driver->Wait(30);
+        ASSERT_EQ(other.Wait(), 0) << other.Errors();
+        const json inCloud = CloudRecords();
+        ASSERT_NE(SyncedRecords(phone), SyncedRecords(tablet));
+        EXPECT_TRUE(inCloud == SyncedRecords(phone) || inCloud == SyncedRecords(tablet)) << "round " << round;
+        for (const auto& [device, label] :
+             {std::pair{&phone, ShownStatus()}, std::pair{&tablet, SyncLabel(other.Output())}}) {
+            asked += label == "Conflict";
+            lost += label == "Synced" && SyncedRecords(*device) != inCloud;
+        }
+        Quit();
+    }
+    fmt::print("{}: of {} races, {} ended with a device asked and {} lost an upload\n", GetParam(), kRounds, asked,
+               lost);
+    if (GetParam() != "Nginx") {
+        EXPECT_EQ(lost, 0);
+    }
+}
+
+class LargeCloudCopyTest : public CloudServersTest, public testing::WithParamInterface<std::string> {};
+
+INSTANTIATE_TEST_SUITE_P(Clouds, LargeCloudCopyTest, testing::Values("Folder", "Nginx", "Apache", "Lighttpd"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(LargeCloudCopyTest, ACloudCopyFarPastTheSizeLimitIsMendedByKeepingThisDevicesSide) {
+    Serve(GetParam());
+    Launch();
+    ASSERT_TRUE(CloudCatchesUp(profile));
+    Quit();
+    cloud.Write(kDocument, R"({"HeroData":")" + std::string(Platform::Files::kMaxSize + (3 << 20), '7') + R"("})");
+
+    Launch();
+    EXPECT_EQ(ShownStatus(), "Conflict");
+    Tap("Settings.Open");
+    Tap("Settings.Sync");
+    Tap("Conflict.Local", 1);
+    WaitForLobby();
+    EXPECT_TRUE(CloudCatchesUp(profile));
+    EXPECT_EQ(Status(), SyncStatus::Synced);
+    Quit();
+    Launch();
+    EXPECT_EQ(ShownStatus(), "Synced");
+}
+
+/// A cloud that answers, but does not keep the profile, says so for as long as it does.
+TEST_F(CloudServersTest, ACloudThatAnswersButDoesNotKeepTheProfileSaysWhy) {
+    expectedErrors.emplace_back("Failed to save data");
+    struct Case {
+        std::string cloud;
+        std::string shown;
+    };
+    std::vector<Case> cases{{"Folder", "Not stored"}};
+    for (const char* kind : {"Nginx", "Apache", "Lighttpd"}) cases.push_back({kind, "Not stored"});
+    cases.push_back({"Untrusted", "Untrusted"});
+    for (const Case& trouble : cases) {
+        std::optional<WebDavServer> served;
+        if (trouble.cloud == "Folder") {
+            // Something other than a file stands where the profile belongs.
+            fs::create_directories(cloud / kDocument);
+            options.platform.cloud = cloud.Path();
+        } else if (trouble.cloud == "Untrusted") {
+            options.platform.cloud = served.emplace(cloud.Path(), WebDavServer::Kind::Nginx, true).Url();
+        } else {
+            // The collection named is missing, so each upload is turned down.
+            options.platform.cloud = served.emplace(cloud.Path(), KindNamed(trouble.cloud)).Url() + "/nowhere/";
+        }
+        Launch();
+        // Until the first upload has been turned down, where the load found no document.
+        driver->WaitFor([] { return Status() != SyncStatus::Offline && Status() != SyncStatus::Synced; }, 15);
+        EXPECT_EQ(ShownStatus(), trouble.shown) << trouble.cloud;
+        Quit();
+        fs::remove_all(cloud / kDocument);
+    }
+}
+
+TEST_F(CloudServersTest, ACloudThatWasDownIsTriedAgainWhileTheGameRuns) {
+    Serve("Nginx");
+    options.platform.requestTimeLimit = 1;
+    Launch();
+    Quit();
+    server->Hang();
+    Launch();
+    driver->Wait(3);
+    EXPECT_EQ(Status(), SyncStatus::Offline);
+    server->Resume();
+    EXPECT_TRUE(driver->WaitFor([] { return Status() == SyncStatus::Synced; }, 12));
+}
+
+TEST_F(CloudServersTest, ACloudIsTriedAgainAsSoonAsTheNetworkComesBack) {
+    Launch();
+    Quit();
+    ExpectOfflineErrors();
+    // Five seconds apart, so that the retry every ten seconds can come in time for one of them at most.
+    for (const float offline : {2.f, 7.f}) {
+        options.platform.offline = true;
+        Launch();
+        driver->Wait(offline);
+        EXPECT_EQ(Status(), SyncStatus::Offline);
+        driver->SetNetwork(true);
+        EXPECT_TRUE(driver->WaitFor([] { return Status() == SyncStatus::Synced; }, 2)) << offline;
+    }
+}
+
+}  // namespace
+}  // namespace Brindlecove::Testing
