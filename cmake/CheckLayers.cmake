@@ -2,8 +2,8 @@
 # first column names folders or files of src/: each row is a layer, highest first, and what shares a row is one layer.
 # A file belongs to the deepest folder (or to the very file) that a table names, and so does the header that it
 # includes. Where a later table names both, as the engine's own table names its folders, that table judges; otherwise
-# the one before it does. The engine's tests count as the engine's umbrella header, so they may use all of the engine
-# and nothing of the game.
+# the one before it does. The engine's tests, and what they are built on, count as the engine's umbrella header, so they
+# may use all of the engine and nothing of the game.
 #
 #     cmake -DSOURCE_DIR=<checkout> -DSTAMP=<file to touch> -P CheckLayers.cmake
 
@@ -46,9 +46,15 @@ endfunction()
 
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp
      ${SOURCE_DIR}/tests/engine/*.cpp)
+# What the engine's tests are built on.
+foreach(support tests/support/WorldTest.h tests/support/Samples.h)
+    if(EXISTS ${SOURCE_DIR}/${support})
+        list(APPEND sources ${support})
+    endif()
+endforeach()
 set(climbs "")
 foreach(source IN LISTS sources)
-    if(source MATCHES "^tests/engine/")
+    if(source MATCHES "^tests/")
         set(place engine/Engine.h)
     else()
         string(REGEX REPLACE "^src/" "" place ${source})

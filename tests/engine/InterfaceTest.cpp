@@ -1,17 +1,17 @@
-#include "core/CanvasScalerAutoX.h"
 #include "engine/input/Finger.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Stage.h"
-#include "scenes/kit/Kit.h"
+#include "engine/ui/Stage.h"
+#include "engine/ui/Widgets.h"
 #include "support/WorldTest.h"
 
 namespace Brindlecove {
 namespace {
 
-using namespace Kit;
 using testing::ElementsAre;
 
+/// Canvases, lists, buttons and text, from the engine's own parts.
 class InterfaceTest : public WorldTest {
 protected:
     void Swipe(Vec2 from, Vec2 to) {
@@ -26,8 +26,24 @@ protected:
     }
     void Tap(const SceneObject& object) { Swipe(object.Position(), object.Position()); }
 
+    static SceneObject& Sheet(SceneObject& parent, std::string name, int order) {
+        SceneObject& sheet = parent.AddChild(std::move(name), parent.GetAbove<Canvas>() ? Place::Fill() : Place{});
+        sheet.Add<Canvas>(order);
+        return sheet;
+    }
+
+    /// One line with an outline, which draws each letter twice.
+    static Label& Text(SceneObject& parent, std::string text, const Place& place, float size) {
+        Label& label = parent.AddChild("Text", place).Add<Label>(std::move(text));
+        label.style = {.size = size, .minSize = 48};
+        label.outline = {0, 0, 0, 1};
+        return label;
+    }
+
     Button& AddButton(SceneObject& parent, const std::string& name) {
-        Button& button = TextButton(parent, name, name, Place::Sized({600, 300}), Tone::Gold).button;
+        Button& button = parent.AddChild(name, Place::Sized({600, 300})).Add<Button>();
+        button.Object().Add<Image>("ui/button-gold");
+        Text(button.Object(), name, Place::Fill(), 126);
         button.OnClick.Subscribe(button, [this, name] { clicks += name; });
         return button;
     }
@@ -66,7 +82,13 @@ TEST_F(InterfaceTest, TheTopmostControlTakesATouchAndTheFieldGetsTheRest) {
 }
 
 TEST_F(InterfaceTest, AListScrollsByDragAndWheelWithoutTappingAndHidesWhatIsOutside) {
-    const auto [view, layout, content] = Scroll(sheet, "List", Place::Sized({800, 1000}), Layout::Kind::Column, 0);
+    SceneObject& window = sheet.AddChild("List", Place::Sized({800, 1000}));
+    window.Add<Clipper>();
+    ScrollView& view = window.Add<ScrollView>();
+    auto& layout = window.AddChild("Layout", Place::TopBand(0, 0).Pivot({0.5f, 1})).Add<Layout>(Layout::Kind::Column);
+    layout.fitsContent = true;
+    SceneObject& content = layout.Object();
+    view.content = content;
     for (int i = 0; i < 100; ++i) AddButton(content, std::to_string(i));
     RunFrames();
     EXPECT_EQ(view.MaxOffset(), 29000);
@@ -94,7 +116,7 @@ TEST_F(InterfaceTest, AButtonThatMovesUnderAStillFingerIsTappedUnlessAnotherTake
     Button& growing = AddButton(sheet, "growing");
     Button& other = AddButton(sheet, "other");
     SceneObject& cover = Sheet(sheet, "Cover", 1);
-    Shade(cover);
+    cover.AddChild("Shade", Place::Fill()).Add<Image>("ui/white").blocksTouch = true;
     const struct {
         Vec2 growingTo, otherTo;
         bool covered;
@@ -127,7 +149,8 @@ TEST_F(InterfaceTest, TextShrinksAndWrapsUntilItFitsOrSaysThatItDoesNot) {
     Label& label = Text(sheet, "The <color=#E74C3C>Monkey</color> King’s buddies…", Place::Sized({500, 400}), 100);
     EXPECT_EQ(label.PlainText(), "The Monkey King’s buddies…");
     EXPECT_FALSE(label.Fits());
-    EXPECT_TRUE(Wrapped(label).Fits());
+    label.style.wrap = true;
+    EXPECT_TRUE(label.Fits());
     EXPECT_GT(label.TextSize().y, 200);
     EXPECT_EQ(world.Use<Stage>().Draw().QuadCount(), 2 * 23u);
 
@@ -150,7 +173,7 @@ TEST_F(InterfaceTest, TheFieldIsDrawnInOrderInOneBatchAndAnUnknownSpriteIsNamed)
     for (std::size_t i = 0; i < list.Vertices().size(); i += 4) drawn.push_back(list.Vertices()[i].paint.rgba[0]);
     EXPECT_THAT(drawn, ElementsAre(3, 2, 4, 0, 1));
 
-    Picture(sheet, "icon/unicorn");
+    sheet.AddChild("Unicorn").Add<Image>("icon/unicorn");
     EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("icon/unicorn")));
 }
 
@@ -232,21 +255,6 @@ TEST_F(InterfaceTest, AFieldThatFallsOutOfOrderIsDrawnOnceInItsNewOrder) {
     members[0]->sortingOrder = 9;
     EXPECT_THAT(drawn(), ElementsAre(5, 1, 4, 3, 2));
     EXPECT_THAT(drawn(), ElementsAre(5, 1, 4, 3, 2));
-}
-
-TEST_F(InterfaceTest, CanvasesWidenOnTabletsAndKeepClearOfANotch) {
-    const std::pair<Vec2, float> cases[] = {{{1080, 2340}, 1920}, {{768, 1024}, 3066.25f}, {{1000, 1600}, 2656.875f}};
-    for (const auto& [screen, width] : cases) {
-        world.screen = {screen};
-        RunFrames();
-        EXPECT_NEAR(sheet.Size().x, width, 0.01f);
-    }
-
-    const SceneObject& column = SafeColumn(sheet);
-    world.screen.safeArea = {{0, 50}, {1000, 1500}};
-    RunFrames();
-    EXPECT_NEAR(column.WorldRect().max.y, 1500, 0.01f);
-    EXPECT_NEAR(column.WorldRect().min.y, 0, 0.01f);
 }
 
 }  // namespace

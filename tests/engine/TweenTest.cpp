@@ -129,18 +129,18 @@ TEST_F(TweenTest, AWaitingCallThatIsRetimedComesAtItsNewTime) {
     }
 }
 
+// More than the table had room for, while the call's own tween is being run.
 TEST_F(TweenTest, ACallbackMayDestroyItsOwnerAndStartMore) {
     int calls = 0;
     Tween::Sequence(object).Call([&] {
         object.Destroy();
-        for (int i = 0; i < 100; ++i) Tween::Scale(object, 2, 0.1f).OnComplete([&] { ++calls; });
+        for (int i = 0; i < 1000; ++i) Tween::Scale(object, 2, 0.1f).OnComplete([&] { ++calls; });
     });
     RunSeconds(1);
     EXPECT_EQ(calls + Tween::Count(), 0u);
 }
 
-// The tweens that play are moved about as others end and begin, also from within a call while they are being run; a
-// handle still reaches its own.
+// Others end and begin around them, also from within a call while they are being run; a handle still reaches its own.
 TEST_F(TweenTest, HandlesReachTheirTweensWhileOthersEndAndBegin) {
     std::vector<SceneObject*> movers;
     std::vector<Tween> glides;
@@ -172,7 +172,7 @@ TEST_F(TweenTest, HandlesReachTheirTweensWhileOthersEndAndBegin) {
     EXPECT_EQ(Tween::Count(), 101u);
 }
 
-// A handle to a tween that is over still reaches only that tween, also when others began as it ended.
+// A handle to a tween that is over reaches nothing, also when its slot has gone to one begun after it.
 TEST_F(TweenTest, AHandleToATweenThatIsOverTouchesNoOther) {
     const Tween over = Tween::Scale(object, 2, 0.1f);
     Tween::DelayedCall(object, 0.1f, [this] {
@@ -190,6 +190,28 @@ TEST_F(TweenTest, AHandleToATweenThatIsOverTouchesNoOther) {
     EXPECT_FALSE(over.IsPlaying());
     EXPECT_EQ(std::tuple(movers[0]->Position(), movers[1]->Position()), std::tuple(Vec2(10, 0), Vec2(10, 0)));
     EXPECT_EQ(Tween::Count(), 100u);
+}
+
+// A step is its sequence's: a routine that awaits one goes on once the sequence is killed.
+TEST_F(TweenTest, AStepEndsWithItsSequence) {
+    struct Waiter : Component {
+        Tween step;
+        bool woken = false;
+        Routine Wait() {
+            co_await step;
+            woken = true;
+        }
+    };
+    Waiter& waiter = object.Add<Waiter>();
+    waiter.step = Tween::MoveLocalY(object, 4, 1);
+    const Tween sequence = Tween::Sequence(object).Then(waiter.step);
+    waiter.Start(waiter.Wait());
+    RunSeconds(0.5f);
+    EXPECT_TRUE(waiter.step.IsPlaying());
+    sequence.Kill();
+    RunFrames(2);
+    EXPECT_FALSE(waiter.step.IsPlaying());
+    EXPECT_TRUE(waiter.woken);
 }
 
 TEST(TweenHandleTest, AHandleOutlastsItsWorld) {

@@ -89,10 +89,17 @@ protected:
     }
 
     /// A driver in a process of its own, on another device or on this one.
-    static Process Elsewhere(const Profile& device, const std::string& cloud, const std::string& script) {
+    static Process Elsewhere(const Profile& device, const std::string& cloud, const auto& script) {
         return Process({Program("brindlecove-drive"), "--data-dir", device.Path(), "--cloud", cloud, "--account",
                         kAccount, "--now", "2027-01-15T12:30:00"},
                        script);
+    }
+
+    /// Hands a driver fed by `Elsewhere(…, Process::Fed{})` one command, and waits for its answer.
+    [[nodiscard]] static bool Play(const Process& game, const std::string& command) {
+        const auto answered = std::ranges::count(game.Output(), '\n');
+        game.Feed(command + "\n");
+        return Eventually([&] { return std::ranges::count(game.Output(), '\n') > answered; }, std::chrono::seconds(60));
     }
 
     /// Opens the conflict view from the lobby.
@@ -460,18 +467,20 @@ TEST_F(SyncTest, AnUploadWhoseAnswerNeverCameIsNoConflictAfterAKill) {
     Launch();
     Quit();
     const DelayingProxy proxy(options.platform.cloud, std::chrono::seconds(3));
-    Process game = Elsewhere(profile, proxy.Url(),
-                             "until Card0.Add\ntap Card0.Add\nuntil Card0.Hire0\ntap Card0.Hire0\nwait 11\n"
-                             "until Card0.Attack\ntap Card0.Attack\nwait 3600\n");
+    Process game = Elsewhere(profile, proxy.Url(), Process::Fed{});
+    for (const char* command : {"until Card0.Add", "tap Card0.Add", "until Card0.Hire0", "tap Card0.Hire0"})
+        ASSERT_TRUE(Play(game, command)) << game.Errors();
+    // The game goes on a second at a time until the server has stored the hire and its answer is held back.
+    const auto hireStored = [&] {
+        return proxy.HeldAnswers() > 0 && !CloudRecords()["BuddyGameplayData"]["Buddies"].empty();
+    };
+    for (int second = 0; second < 600 && !hireStored(); ++second) ASSERT_TRUE(Play(game, "wait 1")) << game.Errors();
+    ASSERT_TRUE(hireStored());
+    // Then the device spends coins again while it waits for that answer.
+    ASSERT_TRUE(Play(game, "until Card0.Attack"));
+    ASSERT_TRUE(Play(game, "tap Card0.Attack"));
     const auto coins = [](const json& purse) { return BalanceIn(purse, InventoryKey::Coins); };
-    // The server has stored the hire, and the device has spent coins since.
-    ASSERT_TRUE(
-        Eventually([&] { return proxy.HeldAnswers() > 0 && !CloudRecords()["BuddyGameplayData"]["Buddies"].empty(); },
-                   std::chrono::seconds(60)))
-        << game.Errors();
-    ASSERT_TRUE(Eventually([&] { return coins(profile.Save("CurrencyData")) < coins(CloudRecords()["CurrencyData"]); },
-                           std::chrono::seconds(3)))
-        << game.Output();
+    ASSERT_LT(coins(profile.Save("CurrencyData")), coins(CloudRecords()["CurrencyData"])) << game.Output();
     ASSERT_EQ(game.End(SIGKILL), 128 + SIGKILL);
 
     Launch();

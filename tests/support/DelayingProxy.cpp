@@ -88,7 +88,8 @@ void DelayingProxy::Serve(int client) {
                      !stopping && std::chrono::steady_clock::now() < end;)
                     std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
-            if (write(ends[1 - from].fd, buffer.data(), count) != count) return;
+            // The other end may be a device that has been killed meanwhile, which must not end the test as well.
+            if (send(ends[1 - from].fd, buffer.data(), count, MSG_NOSIGNAL) != count) return;
         }
     }
 }

@@ -34,20 +34,33 @@ class Process {
 public:
     explicit Process(std::vector<std::string> arguments, const std::string& input = "") {
         folder.Write("in", input);
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 0, (folder / "in").c_str(), O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&files, 1, (folder / "out").c_str(), O_WRONLY | O_CREAT, 0600);
-        posix_spawn_file_actions_addopen(&files, 2, (folder / "err").c_str(), O_WRONLY | O_CREAT, 0600);
-        std::vector<char*> argv;
-        argv.reserve(arguments.size() + 1);
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        const int error = posix_spawnp(&id, argv[0], &files, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&files);
-        if (error) throw std::runtime_error("Cannot run " + arguments[0]);
+        Spawn(std::move(arguments), [&](posix_spawn_file_actions_t& files) {
+            posix_spawn_file_actions_addopen(&files, 0, (folder / "in").c_str(), O_RDONLY, 0);
+        });
     }
-    ~Process() { End(SIGTERM); }
+
+    /// Its input is what the test `Feed`s it, as it goes, until it ends.
+    struct Fed {};
+    Process(std::vector<std::string> arguments, Fed) {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("Cannot make a pipe");
+        feed = ends[1];
+        Spawn(std::move(arguments),
+              [&](posix_spawn_file_actions_t& files) { posix_spawn_file_actions_adddup2(&files, ends[0], 0); });
+        close(ends[0]);
+    }
+    ~Process() {
+        End(SIGTERM);
+        if (feed >= 0) close(feed);
+    }
+
+    void Feed(std::string_view lines) const {
+        while (!lines.empty()) {
+            const ssize_t count = write(feed, lines.data(), lines.size());
+            if (count <= 0) return;
+            lines.remove_prefix(count);
+        }
+    }
 
     /// The exit code, or 128 plus the signal that ended it.
     int Wait() {
@@ -63,7 +76,23 @@ public:
     std::string Errors() const { return folder.Read("err"); }
 
 private:
+    void Spawn(std::vector<std::string> arguments, const std::function<void(posix_spawn_file_actions_t&)>& input) {
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        input(files);
+        posix_spawn_file_actions_addopen(&files, 1, (folder / "out").c_str(), O_WRONLY | O_CREAT, 0600);
+        posix_spawn_file_actions_addopen(&files, 2, (folder / "err").c_str(), O_WRONLY | O_CREAT, 0600);
+        std::vector<char*> argv;
+        argv.reserve(arguments.size() + 1);
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        const int error = posix_spawnp(&id, argv[0], &files, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&files);
+        if (error) throw std::runtime_error("Cannot run " + arguments[0]);
+    }
+
     ScratchFolder folder;
+    int feed = -1;
     pid_t id = 0;
     int status = 0;
 };

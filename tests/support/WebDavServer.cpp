@@ -1,5 +1,6 @@
 #include "support/WebDavServer.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <netinet/in.h>
 #include <pwd.h>
@@ -202,6 +203,11 @@ bool WebDavServer::Start(const std::filesystem::path& root) {
     if (process < 0) throw std::runtime_error("Cannot start a process");
     if (process == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // A server that changes its user is no longer ended with the test, and must not hold the test's output open
+        // for those who wait for it to close.
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDOUT_FILENO);
+        dup2(nowhere, STDERR_FILENO);
         execv(argv[0], argv.data());
         _exit(EXIT_FAILURE);
     }

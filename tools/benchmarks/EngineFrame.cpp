@@ -11,8 +11,9 @@
 #include "engine/Engine.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Stage.h"
+#include "engine/ui/Stage.h"
 #include "engine/ui/Widgets.h"
 
 namespace Brindlecove {

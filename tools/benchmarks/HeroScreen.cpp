@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "benchmarks/BenchGame.h"
-#include "engine/render/Stage.h"
+#include "engine/ui/Stage.h"
 #include "managers/HeroManager.h"
 
 namespace Brindlecove {

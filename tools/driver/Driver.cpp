@@ -2,10 +2,11 @@
 
 #include "app/Surround.h"
 #include "engine/input/Finger.h"
-#include "engine/render/Display.h"
-#include "engine/render/Stage.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Interface.h"
+#include "engine/ui/Stage.h"
 #include "engine/ui/Widgets.h"
+#include "engine/window/Display.h"
 #include "gameplay/units/HitableObject.h"
 
 namespace Brindlecove::Tools {

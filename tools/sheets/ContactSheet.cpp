@@ -1,9 +1,10 @@
 #include "ContactSheet.h"
 
 #include <algorithm>
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Stage.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Stage.h"
 
 namespace Brindlecove::Sheets {
 namespace {

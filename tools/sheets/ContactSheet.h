@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/render/Display.h"
+#include "engine/window/Display.h"
 
 namespace Brindlecove::Sheets {
 

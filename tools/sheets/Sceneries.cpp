@@ -1,7 +1,8 @@
 #include "Sceneries.h"
 
 #include "engine/animation/Rig.h"
-#include "engine/render/Stage.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Stage.h"
 #include "gameplay/run/BattleLayers.h"
 #include "scenes/gameplay/Scenery.h"
 

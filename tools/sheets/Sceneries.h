@@ -4,7 +4,7 @@
 
 #include "data/StageConfig.h"
 #include "engine/Engine.h"
-#include "engine/render/Display.h"
+#include "engine/window/Display.h"
 
 namespace Brindlecove::Sheets {
 

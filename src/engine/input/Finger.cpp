@@ -1,5 +1,6 @@
 #include "engine/input/Finger.h"
 
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/ScrollView.h"
@@ -48,8 +49,8 @@ void Finger::HandlePress() {
     if (const SceneObject* hit = Interface::Get().HitTest(position)) {
         heldControl = hit->GetAbove<Control>();
         if (heldControl && heldControl->IsUsable()) heldControl->FingerDown(position);
-    } else if (pickCollider) {
-        heldObject = pickCollider(WorldPosition());
+    } else if (const Physics* physics = World::Get().Existing<Physics>()) {
+        heldObject = physics->TouchableAt(WorldPosition());
         if (heldObject) heldObject->Send([](Component& component) { component.OnPress(); });
     }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <functional>
 
 #include "engine/scene/World.h"
 
@@ -29,9 +28,6 @@ public:
     /// The point of the field under it.
     Vec2 WorldPosition() const;
     bool IsOverInterface() const;
-
-    /// Set by the physics: the object whose collider lies at a point of the field and wants touches.
-    std::function<SceneObject*(Vec2)> pickCollider;
 
     void ReadInput() override;
 

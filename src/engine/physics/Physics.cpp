@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <bit>
 
-#include "engine/input/Finger.h"
 #include "engine/physics/Solver.h"
 #include "engine/physics/Triggers.h"
 
 namespace Brindlecove::Engine {
 
-Physics::Physics() : solver(std::make_unique<Solver>(layers)), triggers(std::make_unique<Triggers>()) {
-    Finger::Get().pickCollider = [this](Vec2 point) { return TouchableAt(point); };
-}
+Physics::Physics() : solver(std::make_unique<Solver>(layers)), triggers(std::make_unique<Triggers>()) {}
 
 Physics::~Physics() = default;
 

@@ -15,6 +15,20 @@ namespace Brindlecove::Engine {
 class Solver;
 class Triggers;
 
+/// Box2D's own settings for bodies that touch, by its names, for what must land as its bodies do without being one: a
+/// piece of debris. The solver checks them against the library's.
+namespace Box2D {
+/// The rounds of each step that settle speeds, then positions.
+inline constexpr int kVelocityIterations = 8, kPositionIterations = 3;
+/// How deep one may sink into another and be left there, and the skin around each polygon: two touch when their
+/// outlines are twice that apart.
+inline constexpr float kLinearSlop = 0.005f, kPolygonRadius = 2 * kLinearSlop;
+/// The part of what is left of a sinking that each round puts right, and the most that one round moves.
+inline constexpr float kBaumgarte = 0.2f, kMaxLinearCorrection = 0.2f;
+/// A contact that closes slower than this does not bounce.
+inline constexpr float kRestitutionThreshold = 1;
+}  // namespace Box2D
+
 struct RayHit {
     Collider* collider;
     Vec2 point;

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/physics/Physics.h"
+
 namespace Brindlecove::Engine {
 namespace {
 
-constexpr int kVelocityIterations = 8, kPositionIterations = 3;
+static_assert(Box2D::kLinearSlop == b2_linearSlop && Box2D::kPolygonRadius == b2_polygonRadius &&
+              Box2D::kBaumgarte == b2_baumgarte && Box2D::kMaxLinearCorrection == b2_maxLinearCorrection &&
+              Box2D::kRestitutionThreshold == 1.0f * b2_lengthUnitsPerMeter);  // What a fixture's definition sets.
 
 const Collider& ColliderOf(b2Fixture* fixture) {
     return *reinterpret_cast<const Collider*>(fixture->GetUserData().pointer);
@@ -114,7 +118,7 @@ void Solver::Step(float seconds, Vec2 gravity) {
             if (mover.rebuild || massesReset) Rebuild(mover);
     massesReset = false;
     world.SetGravity(ToBox2D(gravity));
-    world.Step(seconds, kVelocityIterations, kPositionIterations);
+    world.Step(seconds, Box2D::kVelocityIterations, Box2D::kPositionIterations);
     for (Mover& mover : movers) Pull(mover);
 }
 

@@ -69,8 +69,8 @@ private:
         unsigned revision;
 
         /// Bit for bit on purpose: a zero that changed its sign, or any other change at all, bakes the shape again.
-        /// Each part is compared where it lies, since a copy put together for the purpose is read back before the
-        /// processor has it whole.
+        /// Each part is compared where it lies: a copy made for the purpose would be written field by field and read
+        /// back with wider loads at once, a store-forwarding stall.
         bool Holds(const Affine& nowWorld, const b2Transform& nowBody, unsigned nowRevision) const {
             // NOLINTBEGIN(bugprone-suspicious-memory-comparison): the assertions below rule out padding.
             return revision == nowRevision && std::memcmp(&world, &nowWorld, sizeof(Affine)) == 0 &&

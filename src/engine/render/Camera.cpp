@@ -1,15 +1,15 @@
 #include "engine/render/Camera.h"
 
-#include "engine/render/Stage.h"
+#include "engine/render/Field.h"
 
 namespace Brindlecove::Engine {
 
 Camera* Camera::Main() {
-    Camera* camera = World::Get().Use<Stage>().camera.Get();
+    Camera* camera = Field::Get().camera.Get();
     return camera && camera->IsLive() ? camera : nullptr;
 }
 
-void Camera::OnEnabled() { World::Get().Use<Stage>().camera = this; }
+void Camera::OnEnabled() { Field::Get().camera = this; }
 
 void Camera::OnLateFrame() { Approach(lag > 0 ? 1 - std::exp(-3 * Time().delta / lag) : 1); }
 

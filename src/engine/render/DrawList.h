@@ -15,7 +15,8 @@ struct Paint {
     explicit Paint(Color color, bool additive = false);
     /// The same as Paint(kWhite, additive), for the callers that already know: most of what is drawn is plain white.
     static Paint White(bool additive) {
-        // Made as one word: put together a byte at a time, it is read back whole before it is written, and waited for.
+        // Made as one 32-bit word. Four byte stores that a 32-bit load reads back at once cannot be forwarded to it,
+        // and the load waits until they have all reached the cache: a store-forwarding stall for every quad.
         constexpr auto kOpaque = std::bit_cast<std::uint32_t>(std::array<std::uint8_t, 4>{255, 255, 255, 255});
         constexpr auto kLight = std::bit_cast<std::uint32_t>(std::array<std::uint8_t, 4>{255, 255, 255, 0});
         return Paint(std::bit_cast<std::array<std::uint8_t, 4>>(additive ? kLight : kOpaque));
@@ -27,7 +28,8 @@ struct Paint {
 
 private:
     explicit Paint(std::array<std::uint8_t, 4> bytes) : rgba(bytes) {}
-    /// Four bytes made as one word, and so stored at once, for the same reason.
+    /// Four bytes made as one word, and so written by one store, which a later 32-bit load takes straight from the
+    /// store buffer.
     static constexpr std::array<std::uint8_t, 4> Bytes(std::uint32_t r, std::uint32_t g, std::uint32_t b,
                                                        std::uint32_t a) {
         const std::uint32_t word = std::endian::native == std::endian::little ? r | g << 8 | b << 16 | a << 24

@@ -2,16 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/render/Field.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Stage.h"
-#include "engine/ui/Canvas.h"
 
 namespace Brindlecove::Engine {
 void Drawable::OnEnabled() {
     if (auto* group = Object().Parent()->GetAbove<SortingGroup>())
         group->members.Add(*this);
-    else if (!Object().GetAbove<Canvas>())
-        World::Get().Use<Stage>().field.Add(*this);
+    else if (!Object().GetAbove<Overlay>())
+        Field::Get().drawables.Add(*this);
 }
 
 void DrawQueue::Add(Drawable& drawable) {

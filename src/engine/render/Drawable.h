@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -63,12 +64,16 @@ private:
         Key key;
         /// Only while its existence lasts.
         Drawable* drawable;
-        /// The drawable's, beside it, so that both are fetched at once.
+        /// The drawable's, beside it in the same 16 bytes, which never straddle a cache line: reading the object's
+        /// place costs no second cache miss for the entry.
         const SceneObject* object;
         Lifetime::Token existence;
         /// The same drawable when it is a sprite, as most are, which is then drawn without a virtual call.
         SpriteRenderer* sprite;
     };
+
+    static_assert(offsetof(Entry, drawable) % 16 == 0 &&
+                  offsetof(Entry, object) == offsetof(Entry, drawable) + sizeof(Drawable*) && sizeof(Entry) % 16 == 0);
 
     /// The drawable, unless it has gone or left this queue, which then lets go of it.
     Drawable* Held(const Entry& entry);
@@ -76,6 +81,10 @@ private:
 
     std::vector<Entry> entries;
 };
+
+/// What lies below it is drawn over the field, in hierarchy order, by whoever keeps it: the field leaves those
+/// drawables alone. A canvas is one.
+class Overlay : public Component {};
 
 /// Draws all below it as one thing, sorted among themselves: two figures then overlap whole and never limb by limb, and
 /// a figure can stand on a canvas. Its colour tints them all.

@@ -1,6 +1,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
@@ -8,7 +9,15 @@
 namespace Brindlecove::Engine {
 
 SceneObject::SceneObject(std::string name, SceneObject* parent)
-    : name(std::move(name)), parent(parent), active(parent && parent->active) {}
+    : name(std::move(name)), parent(parent), active(parent && parent->active) {
+    // Not a standard layout, for its virtual destructor, but GCC and Clang lay it out in order all the same.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(
+        offsetof(SceneObject, lastStepMotion) + sizeof(lastStepMotion) - offsetof(SceneObject, parent) <= 3 * 64,
+        "what a frame reads of a moving object fits in three cache lines");
+#pragma GCC diagnostic pop
+}
 
 SceneObject::~SceneObject() = default;
 

@@ -80,12 +80,17 @@ public:
 
     template <class T>
     T& Use() {
-        static const std::size_t index = systemKinds++;
+        const std::size_t index = KindOf<T>();
         if (!systems.at(index)) {
             systems[index] = std::make_unique<T>();
             systemOrder.push_back(systems[index].get());
         }
         return static_cast<T&>(*systems[index]);
+    }
+    /// The system of that kind if anything has used it yet, without making it.
+    template <class T>
+    T* Existing() const {
+        return static_cast<T*>(systems.at(KindOf<T>()).get());
     }
 
     // Scenes
@@ -139,6 +144,11 @@ private:
         std::function<void()> perform;
     };
 
+    template <class T>
+    static std::size_t KindOf() {
+        static const std::size_t index = systemKinds++;
+        return index;
+    }
     std::shared_ptr<const SceneOperation> Queue(std::function<void()> perform);
     void PerformSceneOperation();
     void StepPhysics();

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <numbers>
 
 #include "engine/scene/Random.h"
@@ -10,19 +11,40 @@
 
 namespace Brindlecove::Engine {
 
-struct Tween::State {
-    /// What each frame reads of a tween. While it plays on its own, this lives in the list of those playing, side by
-    /// side with the rest of them, so that a crowd's moves are read from one stretch of memory; otherwise in the state.
+namespace {
+
+/// Grows by whole pages, so that nothing in it ever moves.
+template <class T>
+class Pages {
+public:
+    T& operator[](std::uint32_t index) { return pages[index / kPage][index % kPage]; }
+    std::uint32_t Size() const { return static_cast<std::uint32_t>(pages.size()) * kPage; }
+    void Grow() { pages.push_back(std::make_unique<T[]>(kPage)); }
+
+private:
+    static constexpr std::uint32_t kPage = 256;
+    std::vector<std::unique_ptr<T[]>> pages;
+};
+
+}  // namespace
+
+/// The world's tweens, each in a slot of its own. A slot's two parts never move, so a reference to either holds for
+/// as long as the tween lasts, whatever its calls begin meanwhile; once the tween is over, the slot is given out anew
+/// under the next generation.
+class Tween::Table : public System {
+public:
+    /// What each frame reads of a tween, in 80 bytes. Those of a crowd begun together lie side by side in a page, so
+    /// that its moves are read from one stretch of memory, which the processor fetches ahead of the walk.
     struct Hot {
         Lifetime::Token life;
         double elapsed = 0;
         /// Until then, seeking would do nothing at all: a delayed call, or a step of a sequence, that is not yet due.
         double idleUntil = -1;
-        /// From the one to the other, a plain glide is only part way through its one run; otherwise neither is reached.
-        double glideFrom = std::numeric_limits<double>::infinity(), glideUntil = 0;
+        /// Before then, a plain tween is only part way through its one run.
+        double glideUntil = 0;
         float delay = 0, duration = 0;
         /// A plain move in the parent's space, which is what a crowd of sprites makes: it needs no call through
-        /// `apply`.
+        /// `apply`, nor a look at the rest of the tween.
         SceneObject* glider = nullptr;
         Vec2 from{}, to{};
         Ease ease = Ease::OutQuad;
@@ -32,14 +54,24 @@ struct Tween::State {
         bool glideBegun = false;
 
         bool IsPlaying() const { return !completed && life.IsAlive(); }
-        /// Whether the list of those playing can let it go: it is over, or a sequence plays it.
+        /// Whether the walk can let it go: it is over, or a sequence plays it.
         bool IsDone() const { return inSequence || !IsPlaying(); }
     };
+    static_assert(sizeof(Hot) <= 80);
 
-    struct Step {
-        float at;
-        std::shared_ptr<State> tween;
+    /// The rest of a tween, which a plain glide never reads.
+    struct Cold {
+        Lifetime existence;
+        int loops = 1;
+        Loop loopKind = Loop::Restart;
+        int loop = 0;
+        std::function<Apply()> begin;
+        Apply apply;
+        std::function<void()> onComplete;
+        /// Its own: they end with it.
+        std::vector<std::pair<float, std::uint32_t>> steps;
     };
+
     /// The progress last worked out. A crowd's tweens mostly begin together and ease alike, so the next one that is
     /// as far along in its only run takes it as it is, without a division on the way.
     /// It is taken again only for the very same figures, bit for bit.
@@ -61,84 +93,147 @@ struct Tween::State {
         }
     };
 
-    State(Lifetime::Token life, float duration) {
-        own.life = life;
-        own.duration = duration;
+    static Table& Get() { return World::Get().Use<Table>(); }
+
+    /// The slot of a handle, if its tween still has it.
+    static Table* Of(const Tween& tween) { return tween.existence.IsAlive() ? &Get() : nullptr; }
+
+    /// A tween that waits to be played, on its own or as a step.
+    Tween Make(Lifetime::Token life, float duration) {
+        if (spare.empty()) {
+            if (used == hot.Size()) {
+                hot.Grow();
+                cold.Grow();
+            }
+            spare.push_back(used++);
+        }
+        const std::uint32_t slot = spare.back();
+        spare.pop_back();
+        hot[slot] = {.life = life, .duration = duration};
+        Tween tween;
+        tween.slot = slot;
+        tween.existence = cold[slot].existence.Current();
+        return tween;
     }
-    State(const State&) = delete;
-    State& operator=(const State&) = delete;
 
-    /// Its own copy, read whenever the list of those playing does not hold it.
-    Hot own;
-    Hot* hot = &own;
-    int loops = 1;
-    Loop loopKind = Loop::Restart;
-    int loop = 0;
-    std::function<Apply()> begin;
-    Apply apply;
-    std::function<void()> onComplete;
-    std::vector<Step> steps;
+    /// Plays it on its own from the next walk, or from this one's end.
+    void Play(std::uint32_t slot) { (walking ? begun : playing).push_back(slot); }
 
-    // A call may begin a tween, which can move where the list keeps `hot`: it is read afresh after any call.
-    bool IsPlaying() const { return hot->IsPlaying(); }
-    float Length() const { return hot->delay + hot->duration * std::max(loops, 1); }
+    std::size_t Count() const { return playing.size() + begun.size(); }
+
     /// After any change to its timing or its steps, and once it has begun.
-    void Reschedule() {
-        Hot& t = *hot;
-        const bool inert = !begin && !apply && !t.glider && steps.empty() && loops != kForever;
-        t.idleUntil = inert ? Length() - Clock::kTolerance : -1;
-        t.plain = loops == 1 && steps.empty() && (apply || t.glideBegun);
-        // Its length is then only its delay and one run.
-        t.glideFrom = t.plain && t.glideBegun ? t.delay : std::numeric_limits<double>::infinity();
+    void Reschedule(std::uint32_t slot) {
+        Hot& t = hot[slot];
+        const Cold& c = cold[slot];
+        const bool inert = !c.begin && !c.apply && !t.glider && c.steps.empty() && c.loops != kForever;
+        t.idleUntil = inert ? Length(slot) - Clock::kTolerance : -1;
+        t.plain = c.loops == 1 && c.steps.empty() && (c.apply || t.glideBegun);
         t.glideUntil = t.delay + t.duration - Clock::kTolerance;
     }
 
-    /// Puts it where it is that long after it was made.
-    void Seek(double time, Reading& reading) {
-        const Hot& t = *hot;
-        if (time < t.delay) return;
-        if (t.plain && time < t.glideUntil) return Put(reading.Of(t, time));
-        SeekAnywhere(time, reading);
+    float Length(std::uint32_t slot) { return hot[slot].delay + hot[slot].duration * std::max(cold[slot].loops, 1); }
+
+    /// Only a tween that still plays, and that no other sequence has, becomes a step: the sequence then owns its slot.
+    void Insert(std::uint32_t sequence, float at, std::uint32_t step) {
+        if (!hot[step].IsPlaying() || hot[step].inSequence) return;
+        hot[step].inSequence = true;
+        cold[sequence].steps.emplace_back(at, step);
+        hot[sequence].duration = std::max(hot[sequence].duration, at + Length(step));
+        Reschedule(sequence);
     }
 
-    void SeekAnywhere(double time, Reading& reading) {
-        const bool over = (loops != kForever || hot->duration <= 0) && time >= Length() - Clock::kTolerance;
-        const double played = over ? std::max(loops, 1) : (time - hot->delay) / hot->duration;
+    void AdvanceTweens() override {
+        // Nothing changes the frame's steps while it runs.
+        const double steps[] = {Time().delta, Time().realDelta};
+        Reading reading;
+        // Those that go on are gathered at the front as the list is walked; those begun meanwhile wait aside.
+        std::size_t kept = 0;
+        walking = true;
+        for (std::size_t i = 0, count = playing.size(); i < count; ++i) {
+            const std::uint32_t slot = playing[i];
+            Hot& tween = hot[slot];
+            if (tween.IsDone()) {
+                Retire(slot);
+                continue;
+            }
+            tween.elapsed += steps[tween.realTime];
+            if (tween.elapsed >= tween.idleUntil) {
+                try {
+                    Seek(slot, tween.elapsed, reading);
+                } catch (const std::exception& exception) {
+                    tween.life = {};
+                    Log::Uncaught(exception);
+                }
+                if (tween.IsDone()) {
+                    Retire(slot);
+                    continue;
+                }
+            }
+            playing[kept++] = slot;
+        }
+        walking = false;
+        playing.resize(kept);
+        for (const std::uint32_t slot : begun)
+            if (hot[slot].IsDone())
+                Retire(slot);
+            else
+                playing.push_back(slot);
+        begun.clear();
+        // What is over is freed only now, since freeing a tween frees whatever its calls hold.
+        for (const std::uint32_t slot : over) Free(slot);
+        over.clear();
+    }
+
+    /// Puts it where it is that long after it was made.
+    __attribute__((always_inline)) void Seek(std::uint32_t slot, double time, Reading& reading) {
+        const Hot& t = hot[slot];
+        if (time < t.delay) return;
+        if (t.plain && time < t.glideUntil) return Put(slot, reading.Of(t, time));
+        SeekAnywhere(slot, time, reading);
+    }
+
+    Pages<Hot> hot;
+    Pages<Cold> cold;
+
+private:
+    void SeekAnywhere(std::uint32_t slot, double time, Reading& reading) {
+        Hot& t = hot[slot];
+        Cold& c = cold[slot];
+        const bool over = (c.loops != kForever || t.duration <= 0) && time >= Length(slot) - Clock::kTolerance;
+        const double played = over ? std::max(c.loops, 1) : (time - t.delay) / t.duration;
         const int loopNow = static_cast<int>(played) - over;
         const auto within = static_cast<float>(played - loopNow);
 
-        if (begin || (hot->glider && !hot->glideBegun)) Begin();
-        if (apply || hot->glideBegun) Put(Progress(hot->ease, loopKind, loopNow, within));
-        if (loopNow > loop) {
-            SeekSteps(hot->duration, reading);
-            Rewind();
-            loop = loopNow;
+        if (c.begin || (t.glider && !t.glideBegun)) Begin(slot);
+        if (c.apply || t.glideBegun) Put(slot, Progress(t.ease, c.loopKind, loopNow, within));
+        if (loopNow > c.loop) {
+            SeekSteps(slot, t.duration, reading);
+            Rewind(slot);
+            c.loop = loopNow;
         }
-        SeekSteps(within * hot->duration, reading);
+        SeekSteps(slot, within * t.duration, reading);
 
-        if (!over || !IsPlaying()) return;
-        hot->completed = true;
-        if (onComplete) onComplete();
+        if (!over || !t.IsPlaying()) return;
+        t.completed = true;
+        if (c.onComplete) c.onComplete();
     }
 
     /// Reads where it starts from, once its delay is over.
-    void Begin() {
-        if (begin) apply = std::exchange(begin, {})();
-        Hot& t = *hot;
+    void Begin(std::uint32_t slot) {
+        Hot& t = hot[slot];
+        Cold& c = cold[slot];
+        if (c.begin) c.apply = std::exchange(c.begin, {})();
         if (t.glider) t.from = t.glider->LocalPosition();
         t.glideBegun = t.glider != nullptr;
-        Reschedule();
+        Reschedule(slot);
     }
 
-    void Put(float progress) {
-        if (hot->glideBegun)
-            Glide(*hot, progress);
-        else if (apply)
+    void Put(std::uint32_t slot, float progress) {
+        const Hot& t = hot[slot];
+        if (t.glideBegun)
+            t.glider->SetLocalPosition(progress == 1 ? t.to : t.from + (t.to - t.from) * progress);
+        else if (const Apply& apply = cold[slot].apply)
             apply(progress);
-    }
-
-    static void Glide(const Hot& t, float progress) {
-        t.glider->SetLocalPosition(progress == 1 ? t.to : t.from + (t.to - t.from) * progress);
     }
 
     static float Progress(Ease ease, Loop kind, int loopNow, float within) {
@@ -146,131 +241,55 @@ struct Tween::State {
         return Eased(ease, within) + (kind == Loop::Incremental ? static_cast<float>(loopNow) : 0);
     }
 
-    void SeekSteps(double time, Reading& reading) {
-        for (const auto& [at, tween] : steps)
-            if (IsPlaying() && tween->IsPlaying()) tween->Seek(time - at + Clock::kTolerance, reading);
-    }
-
-    void Rewind() {
-        hot->completed = false;
-        loop = 0;
-        for (const Step& step : steps) step.tween->Rewind();
-    }
-};
-
-namespace {
-
-class Tweens : public System {
-public:
-    /// One that plays on its own: what each frame reads, and the rest of it.
-    struct Entry {
-        Tween::State::Hot hot;
-        std::shared_ptr<Tween::State> state;
-    };
-
-    ~Tweens() override {
-        // Handles may outlast the list.
-        for (Entry& entry : playing) HandBack(entry);
-    }
-
-    void Add(std::shared_ptr<Tween::State> state) {
-        // While the list is walked, its entries stay where they are: those begun meanwhile wait aside.
-        Append(walking ? begun : playing, {*state->hot, std::move(state)});
-    }
-
-    std::size_t Count() const { return playing.size() + begun.size(); }
-
-    void AdvanceTweens() override {
-        // Nothing changes the frame's steps while it runs.
-        const double steps[] = {Time().delta, Time().realDelta};
-        Tween::State::Reading reading;
-        // Those that go on are gathered at the front as the list is walked.
-        std::size_t kept = 0;
-        const std::size_t count = playing.size();
-        walking = true;
-        // Nothing is added to it during the walk.
-        Entry* const entries = playing.data();
-        for (std::size_t i = 0; i < count; ++i) {
-            Entry& entry = entries[i];
-            Tween::State::Hot& tween = entry.hot;
-            if (tween.IsDone()) {
-                Retire(entry);
-                continue;
-            }
-            tween.elapsed += steps[tween.realTime];
-            if (tween.elapsed >= tween.idleUntil) {
-                if (tween.elapsed >= tween.glideFrom && tween.elapsed < tween.glideUntil) {
-                    // The plain glide, as Seek would put it.
-                    Tween::State::Glide(tween, reading.Of(tween, tween.elapsed));
-                } else {
-                    try {
-                        entry.state->Seek(tween.elapsed, reading);
-                    } catch (const std::exception& exception) {
-                        tween.life = {};
-                        Log::Uncaught(exception);
-                    }
-                    if (tween.IsDone()) {
-                        Retire(entry);
-                        continue;
-                    }
-                }
-            }
-            if (kept != i) {
-                entries[kept] = std::move(entry);
-                Point(entries[kept]);
-            }
-            ++kept;
+    void SeekSteps(std::uint32_t slot, double time, Reading& reading) {
+        // A step's call may add steps.
+        const auto& steps = cold[slot].steps;
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const auto [at, step] = steps[i];
+            if (hot[slot].IsPlaying() && hot[step].IsPlaying()) Seek(step, time - at + Clock::kTolerance, reading);
         }
-        walking = false;
-        playing.resize(kept);
-        // Those that were begun during the walk come after.
-        for (Entry& entry : begun)
-            if (entry.hot.IsDone())
-                Retire(entry);
-            else
-                Append(playing, std::move(entry));
-        begun.clear();
-        // What is over is freed only now, since freeing a tween frees whatever its calls hold.
-        over.clear();
     }
 
-private:
-    static void Point(Entry& entry) { entry.state->hot = &entry.hot; }
-
-    /// Adds an entry, and points every state at its entry again if the list has moved them.
-    static void Append(std::vector<Entry>& list, Entry&& entry) {
-        const Entry* const before = list.data();
-        list.push_back(std::move(entry));
-        if (list.data() == before) return Point(list.back());
-        for (Entry& moved : list) Point(moved);
+    void Rewind(std::uint32_t slot) {
+        hot[slot].completed = false;
+        cold[slot].loop = 0;
+        for (const auto& [at, step] : cold[slot].steps) Rewind(step);
     }
 
-    /// Hands what the entry holds back to its state.
-    static void HandBack(Entry& entry) {
-        Tween::State& state = *entry.state;
-        state.own = entry.hot;
-        state.hot = &state.own;
+    /// Takes it out of the walk. A sequence's step lives on in it.
+    void Retire(std::uint32_t slot) {
+        if (!hot[slot].inSequence) over.push_back(slot);
     }
 
-    /// Takes it out of the walk; the entry is left empty, to be filled by one that goes on.
-    void Retire(Entry& entry) {
-        HandBack(entry);
-        over.push_back(std::move(entry.state));
+    /// Ends its handles, and lets go of its calls and its steps.
+    void Free(std::uint32_t slot) {
+        Cold& c = cold[slot];
+        c.existence.Renew();
+        const auto steps = std::exchange(c.steps, {});
+        c.loops = 1;
+        c.loopKind = Loop::Restart;
+        c.loop = 0;
+        c.begin = {};
+        c.apply = {};
+        c.onComplete = {};
+        for (const auto& [at, step] : steps) Free(step);
+        spare.push_back(slot);
     }
 
-    std::vector<Entry> playing, begun;
-    std::vector<std::shared_ptr<Tween::State>> over;
+    std::uint32_t used = 0;
+    std::vector<std::uint32_t> spare;
+    /// The slots of those that play on their own, and of those begun during the walk.
+    std::vector<std::uint32_t> playing, begun;
+    std::vector<std::uint32_t> over;
     bool walking = false;
 };
 
-}  // namespace
-
 Tween Tween::Make(Entity& owner, float seconds, std::function<Apply()> begin) {
-    Tween tween;
-    tween.state = std::make_shared<State>(owner.TweenLife(), seconds);
-    tween.state->begin = std::move(begin);
-    tween.state->Reschedule();
-    World::Get().Use<Tweens>().Add(tween.state);
+    Table& table = Table::Get();
+    const Tween tween = table.Make(owner.TweenLife(), seconds);
+    table.cold[tween.slot].begin = std::move(begin);
+    table.Reschedule(tween.slot);
+    table.Play(tween.slot);
     return tween;
 }
 
@@ -288,10 +307,11 @@ Tween Tween::Jump(SceneObject& object, Vec2 to, float height, float seconds) {
 }
 
 Tween Tween::MoveLocal(SceneObject& object, Vec2 to, float seconds) {
-    Tween tween = Make(object, seconds, {});
-    tween.state->hot->glider = &object;
-    tween.state->hot->to = to;
-    tween.state->Reschedule();
+    const Tween tween = Make(object, seconds, {});
+    Table& table = Table::Get();
+    table.hot[tween.slot].glider = &object;
+    table.hot[tween.slot].to = to;
+    table.Reschedule(tween.slot);
     return tween;
 }
 
@@ -369,76 +389,89 @@ Tween Tween::DelayedCall(Entity& owner, float seconds, std::function<void()> cal
 Tween Tween::Sequence(Entity& owner) { return Make(owner, 0, {}); }
 
 Tween Tween::Insert(float at, const Tween& step) const {
-    step.state->hot->inSequence = true;
-    state->steps.push_back({at, step.state});
-    state->hot->duration = std::max(state->hot->duration, at + step.state->Length());
-    state->Reschedule();
+    if (Table* table = Table::Of(*this); table && Table::Of(step)) table->Insert(slot, at, step.slot);
     return *this;
 }
 
-Tween Tween::Then(const Tween& next) const { return Insert(state->hot->duration, next); }
+Tween Tween::Then(const Tween& next) const {
+    Table* table = Table::Of(*this);
+    return table ? Insert(table->hot[slot].duration, next) : *this;
+}
 
 Tween Tween::Join(const Tween& alongside) const {
-    return Insert(state->steps.empty() ? 0 : state->steps.back().at, alongside);
+    Table* table = Table::Of(*this);
+    if (!table) return *this;
+    const auto& steps = table->cold[slot].steps;
+    return Insert(steps.empty() ? 0 : steps.back().first, alongside);
 }
 
 Tween Tween::Wait(float seconds) const {
-    state->hot->duration += seconds;
-    state->Reschedule();
+    if (Table* table = Table::Of(*this)) {
+        table->hot[slot].duration += seconds;
+        table->Reschedule(slot);
+    }
     return *this;
 }
 
 Tween Tween::Call(std::function<void()> call) const {
-    Tween step;
-    step.state = std::make_shared<State>(state->hot->life, 0);
-    step.state->onComplete = std::move(call);
-    step.state->Reschedule();
+    Table* table = Table::Of(*this);
+    if (!table) return *this;
+    const Tween step = table->Make(table->hot[slot].life, 0);
+    table->cold[step.slot].onComplete = std::move(call);
+    table->Reschedule(step.slot);
     return Then(step);
 }
 
 Tween Tween::With(Ease ease) const {
-    state->hot->ease = ease;
+    if (Table* table = Table::Of(*this)) table->hot[slot].ease = ease;
     return *this;
 }
 
 Tween Tween::After(float delaySeconds) const {
-    state->hot->delay = delaySeconds;
-    state->Reschedule();
+    if (Table* table = Table::Of(*this)) {
+        table->hot[slot].delay = delaySeconds;
+        table->Reschedule(slot);
+    }
     return *this;
 }
 
 Tween Tween::Loops(int count, Loop kind) const {
-    state->loops = count;
-    state->loopKind = kind;
-    state->Reschedule();
+    if (Table* table = Table::Of(*this)) {
+        table->cold[slot].loops = count;
+        table->cold[slot].loopKind = kind;
+        table->Reschedule(slot);
+    }
     return *this;
 }
 
 Tween Tween::InRealTime() const {
-    state->hot->realTime = true;
+    if (Table* table = Table::Of(*this)) table->hot[slot].realTime = true;
     return *this;
 }
 
 Tween Tween::InGameTime() const {
-    state->hot->realTime = false;
+    if (Table* table = Table::Of(*this)) table->hot[slot].realTime = false;
     return *this;
 }
 
 Tween Tween::OnComplete(std::function<void()> call) const {
-    state->onComplete = std::move(call);
+    if (Table* table = Table::Of(*this)) table->cold[slot].onComplete = std::move(call);
     return *this;
 }
 
-bool Tween::IsPlaying() const { return state && state->IsPlaying(); }
+bool Tween::IsPlaying() const {
+    Table* table = Table::Of(*this);
+    return table && table->hot[slot].IsPlaying();
+}
 
 void Tween::Kill() const {
-    if (state) state->hot->life = {};
+    if (Table* table = Table::Of(*this)) table->hot[slot].life = {};
 }
 
 void Tween::await_suspend(Routine::Frame frame) const {
-    Until([awaited = state] { return !awaited->IsPlaying(); }).await_suspend(frame);
+    Until([awaited = *this] { return !awaited.IsPlaying(); }).await_suspend(frame);
 }
 
-std::size_t Tween::Count() { return World::Get().Use<Tweens>().Count(); }
+std::size_t Tween::Count() { return Table::Get().Count(); }
 
 }  // namespace Brindlecove::Engine

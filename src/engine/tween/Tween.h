@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
-#include <memory>
 
 #include "engine/scene/Component.h"
 #include "engine/tween/Ease.h"
@@ -17,7 +17,8 @@ enum class Loop { Restart, Yoyo, Incremental };
 ///     Tween::Scale(popup, 1, 0.25f).With(Ease::OutBack).After(0.1f).OnComplete([this] { ShowButton(); });
 ///
 /// It is bound to its first argument: it goes on while that is inactive, and ends with it, with its KillTweens or with
-/// its pooled life. A Tween is only a handle, and can be copied, kept, dropped or awaited in a routine.
+/// its pooled life. A Tween is only a handle, as a `Ref` is: a slot among the world's tweens with a generation, so that
+/// it can be copied, kept, dropped or awaited in a routine, and once its tween is over it reaches nothing.
 class Tween {
 public:
     static constexpr int kForever = -1;
@@ -94,9 +95,9 @@ public:
     /// How many are playing in the world.
     static std::size_t Count();
 
-    struct State;
-
 private:
+    class Table;
+
     using Apply = std::function<void(float progress)>;
 
     /// `begin` is called when the delay is over, and answers the function that applies the progress.
@@ -114,7 +115,9 @@ private:
 
     Tween Insert(float at, const Tween& step) const;
 
-    std::shared_ptr<State> state;
+    std::uint32_t slot = 0;
+    /// Of what the slot held when this was made.
+    Lifetime::Token existence;
 };
 
 }  // namespace Brindlecove::Engine

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/render/Drawable.h"
 
 namespace Brindlecove::Engine {
 
 /// A sheet of interface over the field. It covers the screen, at the scale at which its reference size just fits.
 /// A canvas inside another keeps its place there, and only lifts its part of the hierarchy to its own order.
-class Canvas : public Component {
+class Canvas : public Overlay {
 public:
     explicit Canvas(int order = 0) : order(order) {}
 

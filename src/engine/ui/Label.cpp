@@ -109,8 +109,9 @@ void Label::ReadLetters() {
             lacksGlyph = true;
             glyph = &Atlas::Get().font.glyphs.at('?');
         }
-        // Filled in where it lies: a letter put together beside it and copied over is read back before it is
-        // whole, which stalls the processor for every letter.
+        // Filled in where it lies. A letter made on the stack and copied over would be written field by field and read
+        // back with wider loads at once, which cannot be forwarded from the store buffer: a store-forwarding stall
+        // for every letter.
         Letter& letter = letters.emplace_back();
         letter.code = code;
         letter.glyph = glyph;

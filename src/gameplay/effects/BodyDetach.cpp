@@ -9,11 +9,12 @@
 namespace Brindlecove::Gameplay {
 namespace {
 
-// The ground holds a piece as it holds the solid bodies about it, so that the two land alike: a corner this close to
-// its top is touching, one sunk deeper than the slop is lifted by a fifth of the depth each round, and a piece that
-// lands slower than the bounce speed does not bounce.
-constexpr float kReach = 0.02f, kSlop = 0.005f, kLift = 0.2f, kMostLift = 0.2f, kBounceSpeed = 1;
-constexpr int kPushRounds = 8, kLiftRounds = 3;
+// The ground holds a piece as Box2D holds the solid bodies about it, by the same settings, so that the two land alike:
+// a corner within both skins of its top is touching, one sunk deeper than the slop is lifted by a fifth of the depth
+// each round, and a piece that lands slower than the bounce speed does not bounce.
+constexpr float kReach = 2 * Box2D::kPolygonRadius, kSlop = Box2D::kLinearSlop, kLift = Box2D::kBaumgarte,
+                kMostLift = Box2D::kMaxLinearCorrection, kBounceSpeed = Box2D::kRestitutionThreshold;
+constexpr int kPushRounds = Box2D::kVelocityIterations, kLiftRounds = Box2D::kPositionIterations;
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/render/Camera.h"
-#include "engine/render/Drawable.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/World.h"
 
 namespace Brindlecove::Engine {
@@ -11,9 +10,6 @@ class Stage : public System {
 public:
     /// Works out the current frame's picture. It changes nothing in the game, and is only done when somebody looks.
     const DrawList& Draw();
-
-    DrawQueue field;
-    Ref<Camera> camera;
 
 private:
     DrawList list;
