@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/CloudLink.h"
 #include "data/AudioAssets.h"
 #include "data/Config.h"
 #include "engine/render/Atlas.h"
@@ -29,6 +30,7 @@ Game::Game(const Options& options) : services(options.platform), world(options.s
     Data::Config::Get();
     Data::AudioAssets::Get();
 
+    Persistence::CloudSaveSystem::Link(CloudLink());
     Scenes::DefineAll(world);
     world.LoadScene(Scenes::kFirstScene, LoadMode::Single);
 }

@@ -9,8 +9,8 @@
 #include "app/Surround.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/input/Finger.h"
-#include "engine/window/Display.h"
 #include "engine/ui/Stage.h"
+#include "engine/window/Display.h"
 
 namespace Brindlecove::App {
 namespace {

@@ -20,6 +20,7 @@ SoundManager::SoundEmitter& SoundManager::Get() {
         freeEmitters.emplace_back(Object().Instantiate(emitterTemplate, false).Get<SoundEmitter>());
     const Ref<SoundEmitter> emitter = freeEmitters.back();
     freeEmitters.pop_back();
+    emitter->pool = this;
     emitter->Object().SetActive(true);
     return *activeSoundEmitters.emplace_back(emitter);
 }

@@ -9,7 +9,7 @@ namespace Brindlecove::Managers {
 
 /// Keeps the emitters that play sound effects, as its children, and lends them out. Frequent sounds are capped, so that
 /// a crowded battle cannot pile them up: the oldest gives way to the newest.
-class SoundManager : public Core::PersistentSingleton<SoundManager> {
+class SoundManager : public Core::PersistentSingleton<SoundManager>, public Systems::Audio::SoundPool {
 public:
     using SoundEmitter = Systems::Audio::SoundEmitter;
 
@@ -23,12 +23,10 @@ public:
     std::size_t maxSoundInstances = 30;
 
     Systems::Audio::SoundBuilder CreateSoundBuilder() { return Systems::Audio::SoundBuilder(*this); }
-    /// Makes room for a frequent sound, if it must, by stopping the oldest.
-    bool CanPlaySound(const Systems::Audio::SoundData& data);
-
-    SoundEmitter& Get();
-    void ListAsFrequent(SoundEmitter& emitter);
-    void ReturnToPool(SoundEmitter& emitter);
+    bool CanPlaySound(const Systems::Audio::SoundData& data) override;
+    SoundEmitter& Get() override;
+    void ListAsFrequent(SoundEmitter& emitter) override;
+    void ReturnToPool(SoundEmitter& emitter) override;
 
     void StopAll();
     void StopByEmitter(Ref<SoundEmitter> emitter);

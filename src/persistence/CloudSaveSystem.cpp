@@ -5,11 +5,9 @@
 #include <algorithm>
 
 #include "core/WhileAlive.h"
-#include "managers/SceneLoadManager.h"
 #include "persistence/SaveLoadSystem.h"
 #include "platform/Json.h"
 #include "platform/Services.h"
-#include "tutorial/TutorialManager.h"
 
 namespace Brindlecove::Persistence {
 
@@ -37,22 +35,6 @@ nlohmann::json Earned(const std::string& record) {
 const Data::ISaveable* LocalDataOrWarn(const SyncData& domain) {
     if (!domain.singleton()) Log::Warning("No singleton found for type: {}", domain.typeName);
     return domain.LocalData();
-}
-
-/// A profile that has been played elsewhere has no use for this device's tutorial, whose first lesson would wipe its
-/// run.
-void SkipTutorialIfPastIt() {
-    Platform::Preferences& preferences = Services::Get().preferences;
-    const int past = static_cast<int>(Tutorial::kPastTutorial);
-    if (Tutorial::TutorialManager::HoldsProgress() &&
-        preferences.GetInt(Tutorial::TutorialManager::kPhaseTypeKey) < past)
-        preferences.SetInt(Tutorial::TutorialManager::kPhaseTypeKey, past);
-}
-
-/// The screens read the profile when they are built, so a profile taken over while they stand starts the game again.
-void RestartIfPlaying() {
-    Managers::SceneLoadManager& loader = Managers::SceneLoadManager::Instance();
-    if (!loader.IsLoaded("1 Loading") && loader.IsLoaded("Gameplay")) loader.Restart();
 }
 
 }  // namespace
@@ -284,7 +266,7 @@ void CloudSaveSystem::AdoptCloud() {
         domain.singleton()->Synchronize(domain.cloudData.get());
         adopted[domain.typeName] = domain.cloudData->ToJson(Omit);
     }
-    SkipTutorialIfPastIt();
+    if (profile.tookOver) profile.tookOver();
     saveState = CloudSaveState::Success;
     cloudDamaged = false;
     Agree(seenDocument, adopted);
@@ -295,7 +277,7 @@ void CloudSaveSystem::AdoptCloud() {
 
 void CloudSaveSystem::AdoptAndRestart() {
     AdoptCloud();
-    RestartIfPlaying();
+    if (profile.restartScreens) profile.restartScreens();
 }
 
 void CloudSaveSystem::QueueWhatDiffersFromBase() {

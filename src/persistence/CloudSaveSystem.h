@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "persistence/ProfileLink.h"
 #include "persistence/SyncData.h"
 #include "persistence/SyncDecision.h"
 #include "platform/Outcome.h"
@@ -42,6 +43,9 @@ public:
     Event<SyncStatus> OnSyncStatusChanged;
 
     void OnFrame() override;
+
+    /// Hands the sync the profile that it mirrors. Once in a run is enough: the link holds no objects of any world.
+    static void Link(ProfileLink link) { profile = std::move(link); }
 
     // Signing in
 
@@ -145,6 +149,8 @@ private:
     void UploadIfCompared();
     void Upload();
     void FinishUpload(const Records& records, const Platform::CloudDocument& answer);
+
+    static inline ProfileLink profile;
 
     CloudServiceStatus status = CloudServiceStatus::Initial;
     CloudSaveState saveState = CloudSaveState::NotLoaded;

@@ -1,21 +1,12 @@
 // Signing in, and the domains that are mirrored once the player is.
 
 #include "core/WhileAlive.h"
-#include "managers/BuddyGameplayManager.h"
-#include "managers/BuddyManager.h"
-#include "managers/CurrencyManager.h"
-#include "managers/GeneralManager.h"
-#include "managers/GuardianManager.h"
-#include "managers/HeroManager.h"
-#include "managers/ShopManager.h"
 #include "persistence/CloudSaveSystem.h"
-#include "persistence/JsonSerializer.h"
 #include "platform/Services.h"
 
 namespace Brindlecove::Persistence {
 
 using Core::WhileAlive;
-using Managers::GeneralManager;
 using Platform::AuthenticationStatus;
 using Platform::Services;
 
@@ -23,26 +14,11 @@ namespace {
 
 constexpr float kSignInTimeLimit = 10;
 
-template <class Record, class Manager>
-SyncData Domain() {
-    return {
-        .typeName = std::string(Record::kTypeName),
-        .serializer =
-            [](std::string_view json) { return std::make_unique<Record>(JsonSerializer().Deserialize<Record>(json)); },
-        .singleton = [manager = Ref(Manager::Instance())] { return manager.Get(); },
-    };
-}
-
 }  // namespace
 
 void CloudSaveSystem::RegisterDomains() {
-    allSaveables.clear();
-    allSaveables.push_back(Domain<Data::BuddyData, Managers::BuddyManager>());
-    allSaveables.push_back(Domain<Data::CurrencyData, Managers::CurrencyManager>());
-    allSaveables.push_back(Domain<Data::HeroData, Managers::HeroManager>());
-    allSaveables.push_back(Domain<Data::ShopData, Managers::ShopManager>());
-    allSaveables.push_back(Domain<Data::BuddyGameplayData, Managers::BuddyGameplayManager>());
-    allSaveables.push_back(Domain<Data::GuardianPlayerData, Managers::GuardianManager>());
+    if (!profile.domains) Log::Error("The cloud sync has been given no profile to mirror");
+    allSaveables = profile.domains ? profile.domains() : std::vector<SyncData>{};
 }
 
 void CloudSaveSystem::Initialize() {
@@ -113,7 +89,7 @@ void CloudSaveSystem::SignInAnonymouslyAsync() { Services::Get().signIn.SignInAn
 
 void CloudSaveSystem::SignInWithCode(const std::string& code) {
     token = code;
-    GeneralManager::Instance().SetGooglePlayToken(token);
+    if (profile.keepServerCode) profile.keepServerCode(token);
     Services::Get().signIn.SignInWithCode(token);
 }
 
@@ -123,8 +99,7 @@ void CloudSaveSystem::HandleSignedIn() {
     if (playerId != signIn.PlayerId()) saveState = CloudSaveState::NotLoaded;
     playerId = signIn.PlayerId();
     token = signIn.AccessToken();
-    GeneralManager::Instance().Data().CloudAccessToken = token;
-    GeneralManager::Instance().SetCloudPlayerId(playerId);
+    if (profile.keepSignIn) profile.keepSignIn(playerId, token);
 
     ClearCloudCopies();
     RestartUploadLoop();

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/CloudLink.h"
 #include "managers/BuddyGameplayManager.h"
 #include "managers/BuddyManager.h"
 #include "managers/CurrencyManager.h"
@@ -41,6 +42,7 @@ protected:
 
     void Open(const ScratchFolder& device) {
         Quit();
+        CloudSaveSystem::Link(App::CloudLink());
         options.dataDir = device.Path();
         launch.emplace(options);
     }

@@ -1,7 +1,5 @@
 #include "systems/audio/SoundBuilder.h"
 
-#include "managers/SoundManager.h"
-
 namespace Brindlecove::Systems::Audio {
 
 constexpr float kPitchSpread = 0.05f;
@@ -21,13 +19,13 @@ Ref<SoundEmitter> SoundBuilder::PlayAndReturn(const SoundData* data) const {
         Log::Error("SoundData is null");
         return nullptr;
     }
-    if (!soundManager.CanPlaySound(*data)) return nullptr;
+    if (!soundPool.CanPlaySound(*data)) return nullptr;
 
-    SoundEmitter& emitter = soundManager.Get();
+    SoundEmitter& emitter = soundPool.Get();
     emitter.Initialize(*data);
     emitter.Object().SetPosition(position);
     if (randomPitch) emitter.WithRandomPitch(-kPitchSpread, kPitchSpread);
-    if (data->frequentSound) soundManager.ListAsFrequent(emitter);
+    if (data->frequentSound) soundPool.ListAsFrequent(emitter);
     emitter.Play();
     return emitter;
 }

@@ -1,17 +1,14 @@
 #pragma once
 
 #include "systems/audio/SoundEmitter.h"
-
-namespace Brindlecove::Managers {
-class SoundManager;
-}
+#include "systems/audio/SoundPool.h"
 
 namespace Brindlecove::Systems::Audio {
 
 /// One request for a sound: `CreateSoundBuilder().WithRandomPitch().Play(&data)`.
 class SoundBuilder {
 public:
-    explicit SoundBuilder(Managers::SoundManager& soundManager) : soundManager(soundManager) {}
+    explicit SoundBuilder(SoundPool& soundPool) : soundPool(soundPool) {}
 
     SoundBuilder& WithPosition(Vec2 value);
     SoundBuilder& WithRandomPitch();
@@ -21,7 +18,7 @@ public:
     Ref<SoundEmitter> PlayAndReturn(const SoundData* data) const;
 
 private:
-    Managers::SoundManager& soundManager;
+    SoundPool& soundPool;
     Vec2 position{};
     bool randomPitch = false;
 };

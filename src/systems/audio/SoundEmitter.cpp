@@ -1,7 +1,7 @@
 #include "systems/audio/SoundEmitter.h"
 
 #include "core/AudioExtensions.h"
-#include "managers/SoundManager.h"
+#include "systems/audio/SoundPool.h"
 
 namespace Brindlecove::Systems::Audio {
 
@@ -21,7 +21,7 @@ void SoundEmitter::Play() {
 void SoundEmitter::Stop() {
     endWatcher.Stop();
     audioSource->Stop();
-    Managers::SoundManager::Instance().ReturnToPool(*this);
+    if (pool) pool->ReturnToPool(*this);
 }
 
 void SoundEmitter::FadeOutAndStop(float duration) {

@@ -9,10 +9,15 @@
 
 namespace Brindlecove::Systems::Audio {
 
-/// A pooled object that plays one sound effect, and goes back to the sound manager when that is over.
+class SoundPool;
+
+/// A pooled object that plays one sound effect, and goes back to its pool when that is over.
 class SoundEmitter : public Component {
 public:
     using List = std::list<Ref<SoundEmitter>>;
+
+    /// The pool that lent it out. The emitter's object is a child of the pool's, so the pool outlives it.
+    SoundPool* pool = nullptr;
 
     /// Its place among the frequent sounds, while it plays one.
     std::optional<List::iterator> Node;
