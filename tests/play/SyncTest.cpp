@@ -4,6 +4,7 @@
 #include "support/GameTest.h"
 #include "support/Hazards.h"
 #include "support/Process.h"
+#include "support/SyncedRecords.h"
 #include "support/WebDavServer.h"
 #include "ui/settings/SettingsButton.h"
 
@@ -16,19 +17,6 @@ using Persistence::CloudSaveSystem;
 using Persistence::SyncStatus;
 
 constexpr const char* kAccount = "wandering-monk";
-constexpr std::array kSynced{"BuddyData", "CurrencyData",      "HeroData",
-                             "ShopData",  "BuddyGameplayData", "GuardianPlayerData"};
-
-/// The six records as a device's saves hold them, in the cloud's form.
-json Records(const Profile& device) {
-    json records;
-    for (const char* record : kSynced) {
-        records[record] = device.Save(record);
-        records[record].erase("_id");
-    }
-    return records;
-}
-
 /// The balance that a purse in the cloud's form holds; -1 without one.
 int BalanceIn(const json& purse, InventoryKey key) {
     for (const json& entry : purse.value("Currencies", json::array()))
@@ -55,7 +43,7 @@ protected:
         json document = json::parse(cloud.Read(fmt::format("{}.json", kAccount)), nullptr, false);
         if (!document.is_object()) return nullptr;
         json records;
-        for (const char* record : kSynced) records[record] = document.value(record, json());
+        for (const char* record : kSyncedRecords) records[record] = document.value(record, json());
         return records;
     }
 
@@ -85,7 +73,7 @@ protected:
 
     /// True once the cloud holds this device's six records, within one upload period.
     bool CloudCatchesUp(const Profile& device) {
-        return driver->WaitFor([&] { return CloudRecords() == Records(device); }, 11);
+        return driver->WaitFor([&] { return CloudRecords() == SyncedRecords(device); }, 11);
     }
 
     /// A driver in a process of its own, on another device or on this one.
@@ -134,7 +122,7 @@ TEST_F(SyncTest, ADeviceKilledBetweenASaveAndItsUploadIsNeverInConflictWithItsel
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         ASSERT_NE(saves(), before) << game.Errors();
         ASSERT_EQ(game.End(SIGKILL), 128 + SIGKILL);
-        caught += CloudRecords() != Records(profile);
+        caught += CloudRecords() != SyncedRecords(profile);
 
         Launch();
         EXPECT_FALSE(WearsBadge()) << "after kill " << kill;
@@ -153,14 +141,14 @@ TEST_F(SyncTest, TwoDevicesTakingTurnsEachGoOnFromTheOther) {
     Quit();
     for (int turn = 1; turn <= 4; ++turn) {
         const Profile& device = *devices[turn % 2];
-        const json before = Records(*devices[(turn + 1) % 2]);
+        const json before = SyncedRecords(*devices[(turn + 1) % 2]);
         Use(device);
         Launch();
         EXPECT_FALSE(WearsBadge()) << "turn " << turn;
-        EXPECT_EQ(Records(device), before) << "turn " << turn;
+        EXPECT_EQ(SyncedRecords(device), before) << "turn " << turn;
         Hire();
         Quit();
-        EXPECT_EQ(CloudRecords(), Records(device));
+        EXPECT_EQ(CloudRecords(), SyncedRecords(device));
     }
 }
 
@@ -180,15 +168,15 @@ TEST_P(SyncAtOnceTest, TwoDevicesAtOnceNeverMixTheirProfilesAndTheLaterWriterIsA
     Process other = Elsewhere(tablet, options.platform.cloud,
                               "until Card0.Add\ntap Card0.Add\nuntil Card0.Hire0\ntap Card0.Hire0\n");
     ASSERT_EQ(other.Wait(), 0) << other.Errors();
-    EXPECT_EQ(CloudRecords(), Records(tablet));
+    EXPECT_EQ(CloudRecords(), SyncedRecords(tablet));
 
     Hire();
-    const json phone = Records(profile);
+    const json phone = SyncedRecords(profile);
     driver->Wait(11);
     EXPECT_TRUE(WearsBadge());
-    EXPECT_EQ(CloudRecords(), Records(tablet)) << "the phone wrote over what it had not seen";
+    EXPECT_EQ(CloudRecords(), SyncedRecords(tablet)) << "the phone wrote over what it had not seen";
     Quit();
-    EXPECT_EQ(Records(profile), phone);
+    EXPECT_EQ(SyncedRecords(profile), phone);
 
     Launch();
     Tap("Settings.Open");
@@ -235,9 +223,9 @@ TEST_F(SyncTest, AGameStartedOfflineUploadsOnceTheNetworkIsBack) {
     Launch();
     Hire();
     driver->Wait(60);
-    EXPECT_NE(CloudRecords(), Records(profile));
+    EXPECT_NE(CloudRecords(), SyncedRecords(profile));
     driver->SetNetwork(true);
-    EXPECT_TRUE(driver->WaitFor([&] { return CloudRecords() == Records(profile); }, 25));
+    EXPECT_TRUE(driver->WaitFor([&] { return CloudRecords() == SyncedRecords(profile); }, 25));
     EXPECT_EQ(Status(), SyncStatus::Synced);
 }
 
@@ -253,7 +241,7 @@ TEST_F(SyncTest, ACloudCopyThatArrivesLateIsTakenOverThroughARestart) {
     Launch();
     EXPECT_FALSE(IsReachable("Card0.Attack"));
     driver->SetNetwork(true);
-    ASSERT_TRUE(driver->WaitFor([&] { return Records(profile) == Records(tablet); }, 25));
+    ASSERT_TRUE(driver->WaitFor([&] { return SyncedRecords(profile) == SyncedRecords(tablet); }, 25));
     EXPECT_TRUE(driver->WaitFor([] { return std::ranges::count(World::Get().SceneNames(), "1 Loading") > 0; }, 2));
     WaitForLobby();
     EXPECT_TRUE(IsReachable("Card0.Attack")) << "the screens show the profile that was taken over";
@@ -285,7 +273,7 @@ TEST_F(SyncTest, ANewDeviceOnAnAccountThatHasTravelledFarLandsInTheLobby) {
     }
     EXPECT_TRUE(IsReachable("Battle.Start")) << "after " << taps << " taps";
     EXPECT_FALSE(IsReachable("Tutorial.Tap"));
-    EXPECT_EQ(Records(profile), Records(elsewhere));
+    EXPECT_EQ(SyncedRecords(profile), SyncedRecords(elsewhere));
     EXPECT_EQ(profile.Balance(InventoryKey::Gems), 4321);
     Inspect("new-device-lobby");
 }
@@ -412,7 +400,7 @@ TEST_F(SyncTest, ANewDeviceOnAProfileThatHasWonNoStageKeepsTheFirstDevicesBuddie
     Launch();
     Hire();
     Quit();
-    const json run = Records(profile)["BuddyGameplayData"];
+    const json run = SyncedRecords(profile)["BuddyGameplayData"];
     ASSERT_FALSE(run["Buddies"].empty());
 
     const Profile fresh;
@@ -425,7 +413,7 @@ TEST_F(SyncTest, ANewDeviceOnAProfileThatHasWonNoStageKeepsTheFirstDevicesBuddie
 
     Use(profile);
     Launch();
-    EXPECT_EQ(Records(profile)["BuddyGameplayData"], run);
+    EXPECT_EQ(SyncedRecords(profile)["BuddyGameplayData"], run);
     EXPECT_TRUE(IsReachable("Card0.Attack")) << "the Pig is still hired";
 }
 

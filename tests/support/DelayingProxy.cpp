@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "support/WebDavServer.h"
+
 namespace Brindlecove::Testing {
 
 namespace {
@@ -23,16 +25,10 @@ sockaddr_in Loopback(int port) {
 }  // namespace
 
 DelayingProxy::DelayingProxy(const std::string& serverUrl, std::chrono::milliseconds hold)
-    : serverPort(std::stoi(serverUrl.substr(serverUrl.rfind(':') + 1))),
-      hold(hold),
-      listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    sockaddr_in address = Loopback(0);
-    auto* generic = reinterpret_cast<sockaddr*>(&address);
-    socklen_t size = sizeof address;
-    if (bind(listener, generic, size) != 0 || listen(listener, SOMAXCONN) != 0)
-        throw std::runtime_error("No free port");
-    getsockname(listener, generic, &size);
-    port = ntohs(address.sin_port);
+    : serverPort(std::stoi(serverUrl.substr(serverUrl.rfind(':') + 1))), hold(hold) {
+    const Listener open = ListenOnLoopback();
+    listener = open.socket;
+    port = open.port;
     acceptor = std::thread([this] { Accept(); });
 }
 

@@ -29,7 +29,7 @@ private:
 
     int serverPort;
     std::chrono::milliseconds hold;
-    int listener;
+    int listener = -1;
     int port = 0;
     std::atomic<bool> stopping = false;
     std::atomic<int> held = 0;

@@ -94,15 +94,20 @@ std::string LoopbackUrl(int port) {
 
 }  // namespace
 
-SilentServer::SilentServer() : listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+Listener ListenOnLoopback() {
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* generic = reinterpret_cast<sockaddr*>(&address);
     socklen_t size = sizeof address;
     if (bind(listener, generic, size) != 0 || listen(listener, SOMAXCONN) != 0)
         throw std::runtime_error("No free port");
     getsockname(listener, generic, &size);
-    port = ntohs(address.sin_port);
+    return {listener, ntohs(address.sin_port)};
 }
+
+SilentServer::SilentServer() : SilentServer(ListenOnLoopback()) {}
+
+SilentServer::SilentServer(Listener open) : listener(open.socket), port(open.port) {}
 
 SilentServer::~SilentServer() { close(listener); }
 

@@ -9,6 +9,13 @@
 
 namespace Brindlecove::Testing {
 
+/// A socket that listens on a free port of the loopback address, and that port.
+struct Listener {
+    int socket;
+    int port;
+};
+Listener ListenOnLoopback();
+
 /// A free port on the loopback address. It takes connections and never answers them.
 class SilentServer {
 public:
@@ -21,6 +28,8 @@ public:
     std::string Url() const;
 
 private:
+    explicit SilentServer(Listener open);
+
     int listener;
     int port;
 };
