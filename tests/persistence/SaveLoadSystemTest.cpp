@@ -1,5 +1,7 @@
 #include "persistence/SaveLoadSystem.h"
 
+#include <nlohmann/json.hpp>
+
 #include "data/GuardianPlayerData.h"
 #include "persistence/FileDataService.h"
 #include "support/Hazards.h"
