@@ -73,8 +73,7 @@ private:
     };
 
     static_assert(offsetof(Entry, drawable) % 16 == 0 &&
-                  offsetof(Entry, object) == offsetof(Entry, drawable) + sizeof(Entry::drawable) &&
-                  sizeof(Entry) % 16 == 0);
+                  offsetof(Entry, object) == offsetof(Entry, drawable) + sizeof(void*) && sizeof(Entry) % 16 == 0);
 
     /// The drawable, unless it has gone or left this queue, which then lets go of it.
     Drawable* Held(const Entry& entry);
