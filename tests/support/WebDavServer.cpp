@@ -92,6 +92,16 @@ std::string LoopbackUrl(int port) {
     return fmt::format("http://127.0.0.1:{}", port);
 }
 
+bool TakesConnections(int port) {
+    const int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in address{.sin_family = AF_INET,
+                              .sin_port = htons(static_cast<std::uint16_t>(port)),
+                              .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const bool taken = connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(probe);
+    return taken;
+}
+
 }  // namespace
 
 Listener ListenOnLoopback() {
@@ -216,9 +226,10 @@ bool WebDavServer::Start(const std::filesystem::path& root) {
         execv(argv[0], argv.data());
         _exit(EXIT_FAILURE);
     }
-    // Each writes its pid file once it listens.
+    // Each writes its pid file once it has started, and some before they listen: a server that cannot have its port
+    // has ended by the time that it would take a connection.
     const char* pidFile = kind == Kind::Apache ? "apache.pid" : kind == Kind::Nginx ? "nginx.pid" : "lighttpd.pid";
-    while (!std::filesystem::exists(home / pidFile)) {
+    while (!std::filesystem::exists(home / pidFile) || !TakesConnections(port)) {
         if (waitpid(process, nullptr, WNOHANG) != 0) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
