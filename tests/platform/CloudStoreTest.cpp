@@ -69,12 +69,8 @@ protected:
 class CloudStoreTest : public CloudFixture, public testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
-        if (GetParam() == "Folder") return Connect(remote.Path().string());
-        const auto kind = GetParam() == "Apache"             ? WebDavServer::Kind::Apache
-                          : GetParam() == "Lighttpd"         ? WebDavServer::Kind::Lighttpd
-                          : GetParam() == "LighttpdUntagged" ? WebDavServer::Kind::LighttpdUntagged
-                                                             : WebDavServer::Kind::Nginx;
-        Connect(server.emplace(remote.Path(), kind).Url());
+        const auto kind = WebDavServer::KindNamed(GetParam());
+        Connect(kind ? server.emplace(remote.Path(), *kind).Url() : remote.Path().string());
     }
 
     std::optional<WebDavServer> server;

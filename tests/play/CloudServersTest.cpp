@@ -15,12 +15,6 @@ using Persistence::SyncStatus;
 constexpr const char* kAccount = "travelling-sage";
 constexpr const char* kDocument = "travelling-sage.json";
 
-WebDavServer::Kind KindNamed(const std::string& name) {
-    return name == "Apache"  ? WebDavServer::Kind::Apache
-           : name == "Nginx" ? WebDavServer::Kind::Nginx
-                             : WebDavServer::Kind::Lighttpd;
-}
-
 /// What the settings' sync label read when a driver in another process last listed the labels.
 std::string SyncLabel(const std::string& output) {
     std::string text;
@@ -44,7 +38,8 @@ protected:
     }
 
     void Serve(const std::string& kind) {
-        if (kind != "Folder") options.platform.cloud = server.emplace(cloud.Path(), KindNamed(kind)).Url();
+        if (const auto named = WebDavServer::KindNamed(kind))
+            options.platform.cloud = server.emplace(cloud.Path(), *named).Url();
     }
 
     /// The cloud's records, or null while the document is missing or cannot be read.
@@ -187,7 +182,8 @@ TEST_F(CloudServersTest, ACloudThatAnswersButDoesNotKeepTheProfileSaysWhy) {
             options.platform.cloud = served.emplace(cloud.Path(), WebDavServer::Kind::Nginx, true).Url();
         } else {
             // The collection named is missing, so each upload is turned down.
-            options.platform.cloud = served.emplace(cloud.Path(), KindNamed(trouble.cloud)).Url() + "/nowhere/";
+            options.platform.cloud =
+                served.emplace(cloud.Path(), *WebDavServer::KindNamed(trouble.cloud)).Url() + "/nowhere/";
         }
         Launch();
         // Until the first upload has been turned down, where the load found no document.

@@ -37,6 +37,10 @@ protected:
     }
 
     void Serve(WebDavServer::Kind kind) { options.platform.cloud = server.emplace(cloud.Path(), kind).Url(); }
+    /// A folder, or a server of the kind that a test's parameter names.
+    void Serve(const std::string& named) {
+        if (const auto kind = WebDavServer::KindNamed(named)) Serve(*kind);
+    }
 
     /// The cloud's document, or null while it is missing or cannot be read.
     json CloudRecords() const {
@@ -158,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Clouds, SyncAtOnceTest, testing::Values("Folder", "Apac
                          [](const auto& info) { return info.param; });
 
 TEST_P(SyncAtOnceTest, TwoDevicesAtOnceNeverMixTheirProfilesAndTheLaterWriterIsAsked) {
-    if (GetParam() == "Apache") Serve(WebDavServer::Kind::Apache);
+    Serve(GetParam());
     StartOnBoth();
     Quit();
 
@@ -340,10 +344,7 @@ TEST_F(SyncTest, ASaveThatStartsAnewTakesItsProgressBackAndNeverGoesUpInItsPlace
 
 class SyncServersTest : public SyncTest, public testing::WithParamInterface<std::string> {
 protected:
-    void SetUp() override {
-        if (GetParam() == "Nginx") Serve(WebDavServer::Kind::Nginx);
-        if (GetParam() == "Apache") Serve(WebDavServer::Kind::Apache);
-    }
+    void SetUp() override { Serve(GetParam()); }
 };
 
 INSTANTIATE_TEST_SUITE_P(Clouds, SyncServersTest, testing::Values("Folder", "Nginx", "Apache"),

@@ -123,6 +123,19 @@ SilentServer::~SilentServer() { close(listener); }
 
 std::string SilentServer::Url() const { return LoopbackUrl(port); }
 
+std::optional<WebDavServer::Kind> WebDavServer::KindNamed(std::string_view name) {
+    constexpr std::pair<std::string_view, Kind> kKinds[] = {
+        {"Nginx", Kind::Nginx},
+        {"Apache", Kind::Apache},
+        {"Lighttpd", Kind::Lighttpd},
+        {"LighttpdUntagged", Kind::LighttpdUntagged},
+    };
+    for (const auto& [named, kind] : kKinds)
+        if (named == name) return kind;
+    if (name != "Folder") throw std::invalid_argument("No cloud is called " + std::string(name));
+    return std::nullopt;
+}
+
 WebDavServer::WebDavServer(const std::filesystem::path& root, Kind kind, bool tls) : kind(kind), tls(tls) {
     std::filesystem::create_directories(root);
     // Apache takes no plain passwords; this is the base64 of the password's SHA-1.

@@ -2,7 +2,9 @@
 
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/ScratchFolder.h"
@@ -41,6 +43,8 @@ private:
 class WebDavServer {
 public:
     enum class Kind { Nginx, Apache, Lighttpd, LighttpdUntagged };
+    /// The kind that a test's parameter names, such as "Apache"; nothing for "Folder", a cloud with no server.
+    static std::optional<Kind> KindNamed(std::string_view name);
     static constexpr const char* kPassword = "peaches-of-immortality";
 
     /// With `tls`, nginx serves HTTPS with a certificate of its own that nobody has signed.
