@@ -101,8 +101,9 @@ FileResult Files::Write(const fs::path& path, std::string_view text) const {
     fs::create_directories(path.parent_path(), ignored);
 
     const fs::path temporary = path.string() + temporarySuffix;
-    MakeWay(temporary, Kind::Temporary);
     FileResult result = Fill(temporary, text, flush);
+    // What stands there and is no plain file fails the write at once; it is moved aside, and the write goes on.
+    if (result.Failed() && MakeWay(temporary, Kind::Temporary)) result = Fill(temporary, text, flush);
     if (!result.Failed()) result = Rename(temporary, path);
     if (result.Failed()) unlink(temporary.c_str());
     return result;
