@@ -63,9 +63,11 @@ fs::path SaveLoadSystem::UnitPath() { return Services::Get().dataFolder.Path() /
 
 fs::path SaveLoadSystem::PathOf(std::string_view typeName, const std::string& id) {
     const fs::path saves = Services::Get().dataFolder.Path() / "Saves", folder = saves / typeName;
-    for (const fs::path& each : {saves, folder}) MakeWay(each, Files::Kind::Folder);
-    std::error_code ignored;  // It shows again, with the file's name, when the file is used.
-    fs::create_directories(folder, ignored);
+    std::error_code error;  // What still stands in the way shows again, with the file's name, when the file is used.
+    if (!fs::create_directories(folder, error) && error) {
+        for (const fs::path& each : {saves, folder}) MakeWay(each, Files::Kind::Folder);
+        fs::create_directories(folder, error);
+    }
     return folder / (id + ".json");
 }
 
