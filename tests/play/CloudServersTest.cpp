@@ -1,19 +1,11 @@
-#include "persistence/CloudSaveSystem.h"
-#include "support/GameTest.h"
-#include "support/Process.h"
-#include "support/SyncedRecords.h"
-#include "support/WebDavServer.h"
+#include "support/CloudTest.h"
 
 namespace Brindlecove::Testing {
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-using Persistence::CloudSaveSystem;
 using Persistence::SyncStatus;
-
-constexpr const char* kAccount = "travelling-sage";
-constexpr const char* kDocument = "travelling-sage.json";
 
 /// What the settings' sync label read when a driver in another process last listed the labels.
 std::string SyncLabel(const std::string& output) {
@@ -28,34 +20,11 @@ std::string SyncLabel(const std::string& output) {
     return text;
 }
 
-/// One player's devices on one cloud: a shared folder, or a WebDAV server of the kind that the test names.
-class CloudServersTest : public GameTest {
+/// Devices on a cloud of each kind, as the settings show it.
+class CloudServersTest : public CloudTest {
 protected:
-    CloudServersTest() {
-        options.platform.cloud = cloud.Path();
-        options.platform.account = kAccount;
-        profile.SetBalance(InventoryKey::Coins, 90'000);
-    }
-
-    void Serve(const std::string& kind) {
-        if (const auto named = WebDavServer::KindNamed(kind))
-            options.platform.cloud = server.emplace(cloud.Path(), *named).Url();
-    }
-
-    /// The cloud's records, or null while the document is missing or cannot be read.
-    json CloudRecords() const {
-        json document = json::parse(cloud.Read(kDocument), nullptr, false);
-        if (!document.is_object()) return nullptr;
-        json records;
-        for (const char* record : kSyncedRecords) records[record] = document.value(record, json());
-        return records;
-    }
-
-    bool CloudCatchesUp(const Profile& device) {
-        return driver->WaitFor([&] { return CloudRecords() == SyncedRecords(device); }, 15);
-    }
-
-    static SyncStatus Status() { return CloudSaveSystem::Instance().GetSyncStatus(); }
+    /// A server is given longer than a folder: an upload waits while a changed document settles.
+    static constexpr float kServerWait = 15;
 
     /// The settings' sync label, as the player reads it.
     std::string ShownStatus() {
@@ -65,16 +34,6 @@ protected:
         Tap("Settings.Close");
         return texts.empty() ? "" : texts.front();
     }
-
-    /// A driver in a process of its own, on another device.
-    Process Elsewhere(const Profile& device, const std::string& script) const {
-        return Process({Program("brindlecove-drive"), "--data-dir", device.Path(), "--cloud", options.platform.cloud,
-                        "--account", kAccount, "--now", "2027-01-15T12:30:00"},
-                       script);
-    }
-
-    ScratchFolder cloud;
-    std::optional<WebDavServer> server;
 };
 
 class CloudRaceTest : public CloudServersTest, public testing::WithParamInterface<std::string> {};
@@ -101,7 +60,7 @@ TEST_P(CloudRaceTest, TwoDevicesUploadingAtOnceLoseNoUploadWhereTheServerHonours
         tablet.SkipTutorial();
         options.platform.dataDir = phone.Path();
         Launch();
-        ASSERT_TRUE(CloudCatchesUp(phone));
+        ASSERT_TRUE(CloudCatchesUp(phone, kServerWait));
         Quit();
         options.platform.dataDir = tablet.Path();
         Launch();
@@ -112,7 +71,7 @@ TEST_P(CloudRaceTest, TwoDevicesUploadingAtOnceLoseNoUploadWhereTheServerHonours
         const json before = SyncedRecords(phone);
 
         // Both have loaded the same copy; the tablet hires, and the phone a moment later.
-        Process other = Elsewhere(tablet, kTabletPlays);
+        Process other = Elsewhere(tablet, options.platform.cloud, kTabletPlays);
         ASSERT_TRUE(Eventually([&] {
             return SyncedRecords(tablet)["BuddyGameplayData"] != before["BuddyGameplayData"];
         })) << other.Errors();
@@ -145,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Clouds, LargeCloudCopyTest, testing::Values("Folder", "
 TEST_P(LargeCloudCopyTest, ACloudCopyFarPastTheSizeLimitIsMendedByKeepingThisDevicesSide) {
     Serve(GetParam());
     Launch();
-    ASSERT_TRUE(CloudCatchesUp(profile));
+    ASSERT_TRUE(CloudCatchesUp(profile, kServerWait));
     Quit();
     cloud.Write(kDocument, R"({"HeroData":")" + std::string(Platform::Files::kMaxSize + (3 << 20), '7') + R"("})");
 
@@ -155,7 +114,7 @@ TEST_P(LargeCloudCopyTest, ACloudCopyFarPastTheSizeLimitIsMendedByKeepingThisDev
     Tap("Settings.Sync");
     Tap("Conflict.Local", 1);
     WaitForLobby();
-    EXPECT_TRUE(CloudCatchesUp(profile));
+    EXPECT_TRUE(CloudCatchesUp(profile, kServerWait));
     EXPECT_EQ(Status(), SyncStatus::Synced);
     Quit();
     Launch();

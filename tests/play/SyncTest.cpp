@@ -1,11 +1,7 @@
 #include "managers/CurrencyManager.h"
-#include "persistence/CloudSaveSystem.h"
+#include "support/CloudTest.h"
 #include "support/DelayingProxy.h"
-#include "support/GameTest.h"
 #include "support/Hazards.h"
-#include "support/Process.h"
-#include "support/SyncedRecords.h"
-#include "support/WebDavServer.h"
 #include "ui/settings/SettingsButton.h"
 
 namespace Brindlecove::Testing {
@@ -13,10 +9,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-using Persistence::CloudSaveSystem;
 using Persistence::SyncStatus;
 
-constexpr const char* kAccount = "wandering-monk";
 /// The balance that a purse in the cloud's form holds; -1 without one.
 int BalanceIn(const json& purse, InventoryKey key) {
     for (const json& entry : purse.value("Currencies", json::array()))
@@ -26,30 +20,10 @@ int BalanceIn(const json& purse, InventoryKey key) {
 
 int Balance(InventoryKey key) { return Managers::CurrencyManager::Instance().GetBalance(key); }
 
-/// One player on several devices, which share a cloud folder or a WebDAV server's.
-class SyncTest : public GameTest {
+/// The player's phone, and a tablet that has not played the tutorial.
+class SyncTest : public CloudTest {
 protected:
-    SyncTest() {
-        options.platform.cloud = cloud.Path();
-        options.platform.account = kAccount;
-        profile.SetBalance(InventoryKey::Coins, 90'000);
-        tablet.SkipTutorial();
-    }
-
-    void Serve(WebDavServer::Kind kind) { options.platform.cloud = server.emplace(cloud.Path(), kind).Url(); }
-    /// A folder, or a server of the kind that a test's parameter names.
-    void Serve(const std::string& named) {
-        if (const auto kind = WebDavServer::KindNamed(named)) Serve(*kind);
-    }
-
-    /// The cloud's document, or null while it is missing or cannot be read.
-    json CloudRecords() const {
-        json document = json::parse(cloud.Read(fmt::format("{}.json", kAccount)), nullptr, false);
-        if (!document.is_object()) return nullptr;
-        json records;
-        for (const char* record : kSyncedRecords) records[record] = document.value(record, json());
-        return records;
-    }
+    SyncTest() { tablet.SkipTutorial(); }
 
     void Use(const Profile& device) { options.platform.dataDir = device.Path(); }
 
@@ -63,7 +37,6 @@ protected:
     }
 
     static bool WearsBadge() { return World::Get().Find<UI::SettingsButton>()->notification->IsActive(); }
-    static SyncStatus Status() { return CloudSaveSystem::Instance().GetSyncStatus(); }
 
     /// Coins are spent, and the run's state changes: a hire, or once there is one, a stronger attack.
     void Hire() {
@@ -73,18 +46,6 @@ protected:
             Tap("Card0.Hire0");
         }
         Tap("Card0.Attack");
-    }
-
-    /// True once the cloud holds this device's six records, within one upload period.
-    bool CloudCatchesUp(const Profile& device) {
-        return driver->WaitFor([&] { return CloudRecords() == SyncedRecords(device); }, 11);
-    }
-
-    /// A driver in a process of its own, on another device or on this one.
-    static Process Elsewhere(const Profile& device, const std::string& cloud, const auto& script) {
-        return Process({Program("brindlecove-drive"), "--data-dir", device.Path(), "--cloud", cloud, "--account",
-                        kAccount, "--now", "2027-01-15T12:30:00"},
-                       script);
     }
 
     /// Hands a driver fed by `Elsewhere(…, Process::Fed{})` one command, and waits for its answer.
@@ -101,8 +62,6 @@ protected:
     }
 
     Profile tablet;
-    ScratchFolder cloud;
-    std::optional<WebDavServer> server;
 };
 
 TEST_F(SyncTest, ADeviceKilledBetweenASaveAndItsUploadIsNeverInConflictWithItself) {
@@ -191,7 +150,7 @@ TEST_P(SyncAtOnceTest, TwoDevicesAtOnceNeverMixTheirProfilesAndTheLaterWriterIsA
 }
 
 TEST_F(SyncTest, ADamagedCloudCopyIsMendedByOneChoiceAndKeptOnTheDevice) {
-    const std::string document = fmt::format("{}.json", kAccount);
+    const std::string document = kDocument;
     Launch();
     Quit();
     const std::string large = R"({"HeroData":")" + std::string(Platform::Files::kMaxSize + 1000, '7') + R"("})";
@@ -355,7 +314,7 @@ TEST_P(SyncServersTest, ACloudRecordOfTheWrongKindIsDamageThatThisDeviceMends) {
     profile.SetBalance(InventoryKey::Gems, 500);
     Launch();
     Quit();
-    const std::string document = fmt::format("{}.json", kAccount);
+    const std::string document = kDocument;
     const std::string kept = fmt::format("Saves/Cloud/{}.corrupt", document);
     json rest = json::parse(cloud.Read(document));
     const json purse = rest["CurrencyData"];
