@@ -214,6 +214,16 @@ TEST_F(TweenTest, AStepEndsWithItsSequence) {
     EXPECT_TRUE(waiter.woken);
 }
 
+// A call added to a sequence that was killed never runs, and lets go of what it captured.
+TEST_F(TweenTest, ACallAddedToAKilledSequenceHoldsNothing) {
+    const auto held = std::make_shared<int>(0);
+    const Tween sequence = Tween::Sequence(object).Wait(1);
+    sequence.Kill();
+    for (int i = 0; i < 3; ++i) sequence.Call([held] { ++*held; });
+    RunFrames(2);
+    EXPECT_EQ(std::pair(held.use_count(), *held), std::pair(1L, 0));
+}
+
 TEST(TweenHandleTest, AHandleOutlastsItsWorld) {
     Tween kept;
     {

@@ -33,8 +33,8 @@ private:
 /// under the next generation.
 class Tween::Table : public System {
 public:
-    /// What each frame reads of a tween, in 80 bytes. Those of a crowd begun together lie side by side in a page, so
-    /// that its moves are read from one stretch of memory, which the processor fetches ahead of the walk.
+    /// What each frame reads of a tween, in at most 80 bytes. Those of a crowd begun together lie side by side in a
+    /// page, so that its moves are read from one stretch of memory, which the processor fetches ahead of the walk.
     struct Hot {
         Lifetime::Token life;
         double elapsed = 0;
@@ -95,7 +95,7 @@ public:
 
     static Table& Get() { return World::Get().Use<Table>(); }
 
-    /// The slot of a handle, if its tween still has it.
+    /// The table, if the handle's tween still has its slot.
     static Table* Of(const Tween& tween) { return tween.existence.IsAlive() ? &Get() : nullptr; }
 
     /// A tween that waits to be played, on its own or as a step.
@@ -414,8 +414,9 @@ Tween Tween::Wait(float seconds) const {
 }
 
 Tween Tween::Call(std::function<void()> call) const {
+    // A sequence that is no longer playing would not take the step, and nothing else would ever free it.
     Table* table = Table::Of(*this);
-    if (!table) return *this;
+    if (!table || !table->hot[slot].IsPlaying()) return *this;
     const Tween step = table->Make(table->hot[slot].life, 0);
     table->cold[step.slot].onComplete = std::move(call);
     table->Reschedule(step.slot);
