@@ -15,8 +15,9 @@ namespace Brindlecove::Engine {
 class Solver;
 class Triggers;
 
-/// Box2D's own settings for bodies that touch, by its names, for what must land as its bodies do without being one: a
-/// piece of debris. The solver checks them against the library's.
+/// The settings of Box2D's bodies that touch, by its names, for what must land as its bodies do without being one: a
+/// piece of debris. The solver checks those that the library fixes against its own; the rounds of a step are ours, and
+/// given to both.
 namespace Box2D {
 /// The rounds of each step that settle speeds, then positions.
 inline constexpr int kVelocityIterations = 8, kPositionIterations = 3;

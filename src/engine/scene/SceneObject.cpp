@@ -15,7 +15,7 @@ SceneObject::SceneObject(std::string name, SceneObject* parent)
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
     static_assert(
         offsetof(SceneObject, lastStepMotion) + sizeof(lastStepMotion) - offsetof(SceneObject, parent) <= 3 * 64,
-        "what a frame reads of a moving object fits in three cache lines");
+        "what a frame reads of a moving object spans at most 192 bytes");
 #pragma GCC diagnostic pop
 }
 

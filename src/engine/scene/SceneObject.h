@@ -232,8 +232,8 @@ private:
     Vec2 WorldOrigin(const Placement* above) const;
     Vec2 AnchorPoint(const Rect& parentRect) const;
 
-    // What is read of each object that moves, every frame, lies side by side, from here to `lastStepMotion`: three
-    // cache lines hold it, where spread about the object it would cost a cache miss more for each of a crowd.
+    // What is read of each object that moves, every frame, lies side by side, from here to `lastStepMotion`: 192 bytes,
+    // three or four cache lines, where spread about the object it would cost a cache miss more for each of a crowd.
     SceneObject* parent;
     std::vector<std::unique_ptr<SceneObject>> children;
     Place place;
