@@ -131,12 +131,16 @@ void CloudSaveSystem::Receive(const CloudDocument& document) {
     if (document.Failed()) return Log::Warning("Failed to load data: {}", document.error);
 
     ClearCloudCopies();
-    const bool seenBefore = std::exchange(seenDocument, document.Fingerprint()) == seenDocument;
+    const std::string fingerprint = document.Fingerprint();
+    const bool seenBefore = fingerprint == seenDocument;
+    seenDocument = fingerprint;
     lastUploadFailed = false;
     cloudDamaged = document.state == CloudDocument::State::Damaged || !ReadCloudCopies(document);
     if (cloudDamaged) {
         if (!seenBefore) Log::Warning("The cloud copy is damaged; a copy is kept on this device. {}", document.error);
-        KeepAside(document.text);
+        // While a conflict stands the cloud is read every few seconds, and the copies kept need not be read again.
+        if (const std::string kept = playerId + '/' + fingerprint; kept != keptAside && KeepAside(document.text))
+            keptAside = kept;
         ClearCloudCopies();
     }
     CheckWithLocals();
@@ -171,7 +175,7 @@ bool CloudSaveSystem::ReadCloudCopies(const CloudDocument& document) {
     return true;
 }
 
-void CloudSaveSystem::KeepAside(const std::string& text) const {
+bool CloudSaveSystem::KeepAside(const std::string& text) const {
     const Services& services = Services::Get();
     const std::filesystem::path path = services.dataFolder.Path() / "Saves" / "Cloud" / (playerId + ".json");
     // One copy of each damaged document, however often it is read. Of one too large to read, its beginning.
@@ -180,10 +184,11 @@ void CloudSaveSystem::KeepAside(const std::string& text) const {
     for (const auto& kept : std::filesystem::directory_iterator(path.parent_path(), missing)) {
         if (kept.path().filename().string().starts_with(path.filename().string() + ".corrupt") &&
             Platform::Files::Read(kept.path()).text == beginning)
-            return;
+            return true;
     }
-    if (const auto written = services.files.KeepCopy(path, beginning); written.Failed())
-        Log::Warning("Could not keep the damaged cloud copy: {}", written.error);
+    const auto written = services.files.KeepCopy(path, beginning);
+    if (written.Failed()) Log::Warning("Could not keep the damaged cloud copy: {}", written.error);
+    return !written.Failed();
 }
 
 const CloudSaveSystem::Base* CloudSaveSystem::AgreedBase() const {
@@ -200,7 +205,7 @@ CloudCopy CloudSaveSystem::CloudState() const {
 }
 
 SyncFacts CloudSaveSystem::Facts(const Base* agreed, std::optional<CloudCopy> cloud) const {
-    SyncFacts facts{.hasBase = agreed != nullptr, .cloud = cloud};
+    SyncFacts facts{.cloud = cloud};
     for (const SyncData& domain : allSaveables) {
         if (!LocalDataOrWarn(domain)) continue;
         const auto inBase = agreed ? agreed->records.find(domain.typeName) : Records::const_iterator();

@@ -129,7 +129,8 @@ private:
     Routine Load(bool uploadFirst);
     void Receive(const Platform::CloudDocument& document);
     bool ReadCloudCopies(const Platform::CloudDocument& document);
-    void KeepAside(const std::string& text) const;
+    /// Whether a copy of the damaged document is kept on this device, now or from before.
+    bool KeepAside(const std::string& text) const;
     const Base* AgreedBase() const;
     CloudCopy CloudState() const;
     SyncFacts Facts(const Base* agreed, std::optional<CloudCopy> cloud) const;
@@ -168,6 +169,8 @@ private:
     std::vector<Records> sent;
     /// The fingerprint of the document last read, whatever it held.
     std::string seenDocument;
+    /// The player and fingerprint of the damaged document last kept aside, which need not be looked for again.
+    std::string keptAside;
     bool cloudDamaged = false;
     std::optional<SyncStatus> trouble;
     bool loadAfterSignIn = false;

@@ -94,9 +94,10 @@ void CloudSaveSystem::FinishUpload(const Records& records, const Platform::Cloud
         for (const auto& [type, record] : records) queueSaving.insert(type);
     } else {
         Log::Info("Data saved successfully.");
+        // The agreement first: a start that finds it knows the cloud, whatever the list of those unanswered says.
+        Agree(answer.Fingerprint(), records);
         sent.clear();
         WriteSent();
-        Agree(answer.Fingerprint(), records);
     }
     Log::Info("success save data? {}", lastUploadFailed ? "Failed" : "Completed");
 }

@@ -39,7 +39,6 @@ struct SyncFacts {
         bool sameAsCloud = false;
     };
 
-    bool hasBase = false;
     /// Nothing until the cloud has been read.
     std::optional<CloudCopy> cloud;
     /// By the record's type name.
