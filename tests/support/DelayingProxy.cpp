@@ -14,16 +14,6 @@
 
 namespace Brindlecove::Testing {
 
-namespace {
-
-sockaddr_in Loopback(int port) {
-    return {.sin_family = AF_INET,
-            .sin_port = htons(static_cast<std::uint16_t>(port)),
-            .sin_addr = {htonl(INADDR_LOOPBACK)}};
-}
-
-}  // namespace
-
 DelayingProxy::DelayingProxy(const std::string& serverUrl, std::chrono::milliseconds hold)
     : serverPort(std::stoi(serverUrl.substr(serverUrl.rfind(':') + 1))), hold(hold) {
     const Listener open = ListenOnLoopback();
@@ -45,7 +35,7 @@ DelayingProxy::~DelayingProxy() {
     for (const int socket : sockets) close(socket);
 }
 
-std::string DelayingProxy::Url() const { return fmt::format("http://127.0.0.1:{}", port); }
+std::string DelayingProxy::Url() const { return LoopbackUrl(port); }
 
 void DelayingProxy::Accept() {
     while (!stopping) {
@@ -64,7 +54,7 @@ void DelayingProxy::Serve(int client) {
         const std::lock_guard guard(lock);
         sockets.push_back(server);
     }
-    const sockaddr_in address = Loopback(serverPort);
+    const sockaddr_in address = LoopbackAddress(serverPort);
     if (connect(server, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return;
 
     bool putSent = false;

@@ -87,16 +87,9 @@ auth.require = ("" => ("method" => "basic", "realm" => "cloud", "require" => "va
 /// The user that Apache serves as when the tests run as root.
 constexpr const char* kApacheUser = "nobody";
 
-std::string LoopbackUrl(int port) {
-    setenv("no_proxy", "127.0.0.1", 1);
-    return fmt::format("http://127.0.0.1:{}", port);
-}
-
 bool TakesConnections(int port) {
     const int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const sockaddr_in address{.sin_family = AF_INET,
-                              .sin_port = htons(static_cast<std::uint16_t>(port)),
-                              .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const sockaddr_in address = LoopbackAddress(port);
     const bool taken = connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     close(probe);
     return taken;
@@ -104,9 +97,20 @@ bool TakesConnections(int port) {
 
 }  // namespace
 
+sockaddr_in LoopbackAddress(int port) {
+    return {.sin_family = AF_INET,
+            .sin_port = htons(static_cast<std::uint16_t>(port)),
+            .sin_addr = {htonl(INADDR_LOOPBACK)}};
+}
+
+std::string LoopbackUrl(int port) {
+    setenv("no_proxy", "127.0.0.1", 1);
+    return fmt::format("http://127.0.0.1:{}", port);
+}
+
 Listener ListenOnLoopback() {
     const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    sockaddr_in address = LoopbackAddress(0);
     auto* generic = reinterpret_cast<sockaddr*>(&address);
     socklen_t size = sizeof address;
     if (bind(listener, generic, size) != 0 || listen(listener, SOMAXCONN) != 0)

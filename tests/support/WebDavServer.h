@@ -1,5 +1,6 @@
 #pragma once
 
+#include <netinet/in.h>
 #include <sys/types.h>
 
 #include <optional>
@@ -17,6 +18,9 @@ struct Listener {
     int port;
 };
 Listener ListenOnLoopback();
+/// A port of the loopback address, as a socket and as a URL names it.
+sockaddr_in LoopbackAddress(int port);
+std::string LoopbackUrl(int port);
 
 /// A free port on the loopback address. It takes connections and never answers them.
 class SilentServer {

@@ -32,7 +32,8 @@ std::optional<float> Glance::Number(std::string_view label) const {
         // Amounts are grouped by threes with spaces, as in "1 034".
         std::string figures;
         for (std::size_t at = digit; at < seen.text.size(); ++at) {
-            const bool grouping = seen.text[at] == ' ' && at + 1 < seen.text.size() && std::isdigit(seen.text[at + 1]);
+            const bool grouping = seen.text[at] == ' ' && at + 1 < seen.text.size() &&
+                                  std::isdigit(static_cast<unsigned char>(seen.text[at + 1]));
             if (!grouping) figures += seen.text[at];
         }
         char* unit = nullptr;
