@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "managers/CurrencyManager.h"
 #include "support/CloudTest.h"
 #include "support/DelayingProxy.h"
@@ -95,6 +97,47 @@ TEST_F(SyncTest, ADeviceKilledBetweenASaveAndItsUploadIsNeverInConflictWithItsel
     }
     fmt::print("{} of 20 kills came between a save and its upload\n", caught);
     EXPECT_GT(caught, 0);
+}
+
+// The answer to an upload is noted twice: the cloud's new state is agreed, and the upload is no longer unanswered. A
+// kill between the two must leave a device that knows the cloud holds its own upload.
+TEST_F(SyncTest, ADeviceKilledAsItsUploadIsAnsweredKnowsTheCloudHoldsItsOwn) {
+    constexpr const char* kSent = "sync-sent.json";
+    profile.SetBalance(InventoryKey::Coins, 50'000'000);
+    Launch();
+    Quit();
+    for (int kill = 0; kill < 3; ++kill) {
+        // Once the hire's upload has been answered.
+        const json before = SyncedRecords(profile);
+        const auto answered = [&] {
+            const json sent = json::parse(profile.Read(kSent), nullptr, false);
+            const json played = SyncedRecords(profile);
+            return sent.is_object() && sent.value("uploads", json::array()).empty() && played != before &&
+                   CloudRecords() == played;
+        };
+        RenameWatch watch(profile.Path(), kSent);
+        Process game = Elsewhere(profile, cloud.Path().string(),
+                                 "until Tab.Battle\nuntil Evo.Option1 0.3\ntap Evo.Option1\n"
+                                 "tap Card0.Add\nuntil Card0.Hire0 1\ntap Card0.Hire0\n"
+                                 "until Card0.Attack 5\ntap Card0.Attack\nwait 3600\n");
+        ASSERT_TRUE(watch.WaitUntil(answered)) << game.Output() << game.Errors();
+        ASSERT_EQ(game.End(SIGKILL), 128 + SIGKILL);
+        const json cloudHeld = CloudRecords();
+        // A save is written anew under a new inode: the purse keeps its own unless the cloud's was taken over.
+        const auto purse = [&] {
+            struct stat file {};
+            stat((profile / "Saves/CurrencyData/CurrencyDataSave.json").c_str(), &file);
+            return file.st_ino;
+        };
+        const ino_t kept = purse();
+
+        Launch();
+        EXPECT_EQ(Status(), SyncStatus::Synced) << "after kill " << kill;
+        EXPECT_FALSE(WearsBadge()) << "after kill " << kill;
+        EXPECT_EQ(SyncedRecords(profile), cloudHeld) << "after kill " << kill;
+        EXPECT_EQ(purse(), kept) << "the device took its own upload over, after kill " << kill;
+        Quit();
+    }
 }
 
 TEST_F(SyncTest, TwoDevicesTakingTurnsEachGoOnFromTheOther) {

@@ -4,6 +4,7 @@
 #include <linux/capability.h>
 #include <poll.h>
 #include <sys/fanotify.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -15,12 +16,41 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace Brindlecove::Testing {
+
+/// Sees another process rename a file into a folder.
+class RenameWatch {
+public:
+    RenameWatch(const std::filesystem::path& folder, std::string name) : name(std::move(name)) {
+        inotify_add_watch(events.fd, folder.c_str(), IN_MOVED_TO);
+    }
+    ~RenameWatch() { close(events.fd); }
+
+    /// False if no rename within a minute made it so.
+    bool WaitUntil(const std::function<bool()>& condition) {
+        constexpr int kPatienceMilliseconds = 60'000;
+        alignas(inotify_event) char buffer[sizeof(inotify_event) + NAME_MAX + 1];
+        while (poll(&events, 1, kPatienceMilliseconds) > 0) {
+            const ssize_t size = read(events.fd, buffer, sizeof buffer);
+            for (ssize_t at = 0; at < size;) {
+                const auto& event = *reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event.len && name == event.name && condition()) return true;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event.len);
+            }
+        }
+        return false;
+    }
+
+private:
+    pollfd events{inotify_init1(IN_CLOEXEC), POLLIN};
+    std::string name;
+};
 
 /// While this lives, no file of this process can grow beyond a few bytes.
 class FullDisk {
