@@ -100,15 +100,17 @@ public:
 
     /// A tween that waits to be played, on its own or as a step.
     Tween Make(Lifetime::Token life, float duration) {
+        std::uint32_t slot = 0;
         if (spare.empty()) {
             if (used == hot.Size()) {
                 hot.Grow();
                 cold.Grow();
             }
-            spare.push_back(used++);
+            slot = used++;
+        } else {
+            slot = spare.back();
+            spare.pop_back();
         }
-        const std::uint32_t slot = spare.back();
-        spare.pop_back();
         hot[slot] = {.life = life, .duration = duration};
         Tween tween;
         tween.slot = slot;
