@@ -358,10 +358,11 @@ TEST_F(BattleInterfaceTest, AWinLeavesOnePouchAndIsClaimedOnce) {
 TEST_F(BattleInterfaceTest, TheEndPanelsSayWhatARunLeavesInAmountsThatFit) {
     struct Case {
         int balance, runCoins;
-        const char *gathered, *note;
+        const char *runShown, *gathered, *note;
     };
-    for (const Case& win : {Case{17'228, 9'899, "27.1K", "25.3K coins stay behind: you travel on with one full pouch."},
-                            Case{0, 300, "300", "You travel on with one full pouch, filled up for you."}}) {
+    for (const Case& win :
+         {Case{17'228, 9'899, "9 899", "27.1K", "25.3K coins stay behind: you travel on with one full pouch."},
+          Case{0, 300, "300", "300", "You travel on with one full pouch, filled up for you."}}) {
         SCOPED_TRACE(win.balance);
         Quit();
         profile.SetBalance(Coins, win.balance);
@@ -370,7 +371,7 @@ TEST_F(BattleInterfaceTest, TheEndPanelsSayWhatARunLeavesInAmountsThatFit) {
         Tap("Battle.Start");
         Game().IncreaseCoin(win.runCoins);
         driver->Wait(0.5f);
-        EXPECT_EQ(Text("Battle.Coins"), win.runCoins > 999 ? "9 899" : "300");
+        EXPECT_EQ(Text("Battle.Coins"), win.runShown);
         while (Game().isStart) Game().DestroyEnemyCurrentBaseCamp();
         driver->Until("Win.Claim");
         driver->Wait(1);

@@ -38,8 +38,7 @@ protected:
 
 class CloudRaceTest : public CloudServersTest, public testing::WithParamInterface<std::string> {};
 
-INSTANTIATE_TEST_SUITE_P(Clouds, CloudRaceTest, testing::Values("Folder", "Apache", "Lighttpd", "Nginx"),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Clouds, CloudRaceTest, testing::ValuesIn(kEveryCloud), CloudName);
 
 /// Two devices that have seen the same cloud copy each hire a buddy at once, and upload. One of them must then be
 /// asked; if both say "Synced", the cloud holds one profile and the other device's upload is gone. Only nginx, which
@@ -98,8 +97,7 @@ TEST_P(CloudRaceTest, TwoDevicesUploadingAtOnceLoseNoUploadWhereTheServerHonours
 
 class LargeCloudCopyTest : public CloudServersTest, public testing::WithParamInterface<std::string> {};
 
-INSTANTIATE_TEST_SUITE_P(Clouds, LargeCloudCopyTest, testing::Values("Folder", "Nginx", "Apache", "Lighttpd"),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Clouds, LargeCloudCopyTest, testing::ValuesIn(kEveryCloud), CloudName);
 
 TEST_P(LargeCloudCopyTest, ACloudCopyFarPastTheSizeLimitIsMendedByKeepingThisDevicesSide) {
     Serve(GetParam());
@@ -128,9 +126,11 @@ TEST_F(CloudServersTest, ACloudThatAnswersButDoesNotKeepTheProfileSaysWhy) {
         std::string cloud;
         std::string shown;
     };
-    std::vector<Case> cases{{"Folder", "Not stored"}};
-    for (const char* kind : {"Nginx", "Apache", "Lighttpd"}) cases.push_back({kind, "Not stored"});
-    cases.push_back({"Untrusted", "Untrusted"});
+    const Case cases[]{{"Folder", "Not stored"},
+                       {"Nginx", "Not stored"},
+                       {"Apache", "Not stored"},
+                       {"Lighttpd", "Not stored"},
+                       {"Untrusted", "Untrusted"}};
     for (const Case& trouble : cases) {
         std::optional<WebDavServer> served;
         if (trouble.cloud == "Folder") {

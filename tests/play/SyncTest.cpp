@@ -1,6 +1,5 @@
 #include <sys/stat.h>
 
-#include "managers/CurrencyManager.h"
 #include "support/CloudTest.h"
 #include "support/DelayingProxy.h"
 #include "support/Hazards.h"
@@ -12,15 +11,6 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 using Persistence::SyncStatus;
-
-/// The balance that a purse in the cloud's form holds; -1 without one.
-int BalanceIn(const json& purse, InventoryKey key) {
-    for (const json& entry : purse.value("Currencies", json::array()))
-        if (entry.value("Key", -1) == static_cast<int>(key)) return entry.value("Quantity", -1);
-    return -1;
-}
-
-int Balance(InventoryKey key) { return Managers::CurrencyManager::Instance().GetBalance(key); }
 
 /// The player's phone, and a tablet that has not played the tutorial.
 class SyncTest : public CloudTest {
@@ -160,8 +150,7 @@ TEST_F(SyncTest, TwoDevicesTakingTurnsEachGoOnFromTheOther) {
 
 class SyncAtOnceTest : public SyncTest, public testing::WithParamInterface<std::string> {};
 
-INSTANTIATE_TEST_SUITE_P(Clouds, SyncAtOnceTest, testing::Values("Folder", "Apache"),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Clouds, SyncAtOnceTest, testing::Values("Folder", "Apache"), CloudName);
 
 TEST_P(SyncAtOnceTest, TwoDevicesAtOnceNeverMixTheirProfilesAndTheLaterWriterIsAsked) {
     Serve(GetParam());
@@ -349,8 +338,7 @@ protected:
     void SetUp() override { Serve(GetParam()); }
 };
 
-INSTANTIATE_TEST_SUITE_P(Clouds, SyncServersTest, testing::Values("Folder", "Nginx", "Apache"),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Clouds, SyncServersTest, testing::Values("Folder", "Nginx", "Apache"), CloudName);
 
 TEST_P(SyncServersTest, ACloudRecordOfTheWrongKindIsDamageThatThisDeviceMends) {
     profile.SetBalance(InventoryKey::Coins, 5'000'000);

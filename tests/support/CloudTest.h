@@ -24,6 +24,12 @@ inline nlohmann::json SyncedRecords(const Profile& device) {
     return records;
 }
 
+/// Every kind of cloud: a folder, and a WebDAV server of each kind, as a test's parameter names them.
+inline const std::vector<std::string> kEveryCloud{"Folder", "Apache", "Lighttpd", "Nginx"};
+
+/// Names a test after the cloud that its parameter names.
+inline std::string CloudName(const testing::TestParamInfo<std::string>& info) { return info.param; }
+
 /// One player on several devices, which share a cloud folder or a WebDAV server over it.
 class CloudTest : public GameTest {
 protected:

@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "managers/CurrencyManager.h"
+
 namespace Brindlecove::Testing {
 namespace {
 
@@ -39,9 +41,7 @@ void Profile::SetBalance(InventoryKey key, int amount) const {
 }
 
 int Profile::Balance(InventoryKey key) const {
-    const json save = Save("CurrencyData");
-    for (const json& entry : save.at("Currencies"))
-        if (entry["Key"] == static_cast<int>(key)) return entry["Quantity"];
+    if (const auto balance = BalanceIn(Save("CurrencyData"), key)) return *balance;
     throw std::runtime_error("The save lacks that currency");
 }
 
@@ -51,6 +51,13 @@ std::vector<json> Profile::Events(const std::string& name) const {
     for (std::string line; std::getline(journal, line);)
         if (json entry = json::parse(line); entry["event"] == name) found.push_back(entry["params"]);
     return found;
+}
+
+std::optional<int> BalanceIn(const json& purse, InventoryKey key) {
+    for (const json& entry : purse.value("Currencies", json::array()))
+        if (entry.value("Key", -1) == static_cast<int>(key) && entry.contains("Quantity"))
+            return entry["Quantity"].get<int>();
+    return std::nullopt;
 }
 
 json EvolutionsPaidFor(int atkLevel) {
@@ -86,6 +93,8 @@ void GameTest::ExpectOfflineErrors() {
     for (const char* line : {"No internet connection available.", "Player is not signed in.", "Failed to save data"})
         expectedErrors.emplace_back(line);
 }
+
+int GameTest::Balance(InventoryKey key) { return Managers::CurrencyManager::Instance().GetBalance(key); }
 
 void GameTest::Quit() {
     if (!driver) return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -23,11 +25,15 @@ public:
     void SkipTutorial() const { SetPreference("TutorialPhaseType", 16); }
 
     void SetBalance(InventoryKey key, int amount) const;
+    /// Throws if the save holds none of that currency.
     int Balance(InventoryKey key) const;
 
     /// The parameters of each analytics event of that name so far.
     std::vector<nlohmann::json> Events(const std::string& name) const;
 };
+
+/// The balance that a purse in the save's and the cloud's form holds, or nothing if it holds none of that currency.
+std::optional<int> BalanceIn(const nlohmann::json& purse, InventoryKey key);
 
 /// The saved evolutions of a buddy that took the first stat boost at each fifth attack level below this one, as
 /// every buddy does that the player has raised so far.
@@ -46,6 +52,9 @@ protected:
     void WaitForLobby();
     /// Allows the error lines that playing with no network brings.
     void ExpectOfflineErrors();
+
+    /// What the running game holds of a currency.
+    static int Balance(InventoryKey key);
 
     /// Waits for the control, taps it, and gives what it opens a moment to settle.
     void Tap(const std::string& control, float settleSeconds = 0.4f);

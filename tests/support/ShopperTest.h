@@ -12,8 +12,6 @@ class ShopperTest : public GameTest {
 protected:
     static constexpr double kDay = 86400;
 
-    static int Balance(InventoryKey key) { return Managers::CurrencyManager::Instance().GetBalance(key); }
-
     /// Starts the game, or starts it again, and opens a page of the shop.
     void LaunchAt(const std::string& page) {
         Launch();
