@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include <fmt/format.h>
+
 #include "platform/Services.h"
 
 namespace Brindlecove::Core::TimeUtil {
@@ -15,8 +17,10 @@ Platform::LocalTime NextMidnight() {
 
 std::string NextMidnightText() { return Calendar::Format(NextMidnight()); }
 
-std::int64_t ToUnixSeconds(Platform::LocalTime time) {
-    return floor<std::chrono::seconds>(Calendar::ToUtc(time)).time_since_epoch().count();
+std::int64_t ToUnixSeconds(Platform::LocalTime time) { return ToUnixSeconds(Calendar::ToUtc(time)); }
+
+std::int64_t ToUnixSeconds(Platform::UtcTime time) {
+    return floor<std::chrono::seconds>(time).time_since_epoch().count();
 }
 
 std::int64_t WithinReach(std::int64_t stored, std::int64_t latest, std::string_view standInKey) {
@@ -35,6 +39,8 @@ std::int64_t WithinReach(std::int64_t stored, std::int64_t latest, std::string_v
     preferences.Save();
     return latest;
 }
+
+std::string StandInKey(std::string_view key) { return fmt::format("{}StandIn", key); }
 
 std::optional<std::int64_t> ParseUnixSeconds(std::string_view text) {
     std::int64_t seconds = 0;

@@ -16,6 +16,7 @@ Platform::LocalTime NextMidnight();
 std::string NextMidnightText();
 
 std::int64_t ToUnixSeconds(Platform::LocalTime time);
+std::int64_t ToUnixSeconds(Platform::UtcTime time);
 
 /// The time that counts for a stored one, in Unix seconds. A stored time beyond `latest`, which it could not be with
 /// the clock right, was stored with the clock far ahead, or before it was set back, and nobody can tell which. It is
@@ -23,6 +24,9 @@ std::int64_t ToUnixSeconds(Platform::LocalTime time);
 /// preferences under `standInKey`: so no wait lasts for years nor starts again at every look, and once the clock is
 /// right the stored time counts again.
 std::int64_t WithinReach(std::int64_t stored, std::int64_t latest, std::string_view standInKey);
+
+/// Where `WithinReach` keeps the stand-in for the time stored under `key`.
+std::string StandInKey(std::string_view key);
 
 /// Nothing unless the whole text is a decimal number.
 std::optional<std::int64_t> ParseUnixSeconds(std::string_view text);

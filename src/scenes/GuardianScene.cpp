@@ -90,8 +90,7 @@ void Listing(SceneObject& listing, GuardianUI& screen) {
 void Setup(SceneObject& setup, GuardianUI& screen) {
     SceneObject& column = SafeColumn(setup);
     Ribbon(column, "Gather Your Party", Place::Top({0, kHeaderHeight + 10}, {1400, 280}), "ui/ribbon-purple");
-    SceneObject& hint = Plate(column, "ui/panel-inset", Place::Top({0, kHeaderHeight + 330}, {1000, 250})).Object();
-    screen.pouchHint = Named("Guardian.PouchHint", Wrapped(Ink(hint, "", Place::Fill(40, 20, 40, 20), 56)));
+    screen.pouchHint = Named("Guardian.PouchHint", Note(column, Place::Top({0, kHeaderHeight + 330}, {1000, 250})));
     Button& back =
         IconButton(column, "Guardian.Close", "icon/back", Place::TopLeft({40, kHeaderHeight + 30}, {190, 200}));
     WithSound(back, AudioKey::ButtonBack).OnClick.Subscribe(screen, &GuardianUI::BackToListing);

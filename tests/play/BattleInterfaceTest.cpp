@@ -430,6 +430,7 @@ TEST_F(BattleInterfaceTest, AnAdOfferPressedAheadOfTheClockRestsItsTenMinutesFro
     Tap("Lose.Retry");
     driver->Wait(2);
     EXPECT_THAT(Text("Battle.CoinAd"), testing::StartsWith("09:"));
+    EXPECT_TRUE(profile.Preference("CoinAdLastPressStandIn").is_string()) << "where earlier versions keep it";
     driver->MoveCalendar(600);
     driver->Until("Battle.CoinAd", 5);
 }

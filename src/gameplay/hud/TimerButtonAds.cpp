@@ -19,10 +19,10 @@ void TimerButtonAds::OnFirstFrame() {
     const auto ticks = Core::TimeUtil::ParseUnixSeconds(Services::Get().preferences.GetString(LastPressKey));
     if (ticks && *ticks >= 0 && Ticks(*ticks) < kYearTenThousand - kYearOne)
         lastPressTime = kYearOne + floor<milliseconds>(Ticks(*ticks));
-    const auto unixSeconds = [](Platform::UtcTime time) { return floor<seconds>(time).time_since_epoch().count(); };
     const Platform::UtcTime now = Services::Get().calendar.UtcNow();
+    using namespace Core::TimeUtil;
     const std::int64_t counted =
-        Core::TimeUtil::WithinReach(unixSeconds(lastPressTime), unixSeconds(now), LastPressKey + "StandIn");
+        WithinReach(ToUnixSeconds(lastPressTime), ToUnixSeconds(now), StandInKey(LastPressKey));
     if (lastPressTime > now) lastPressTime = sys_seconds(seconds(counted));
     CheckCooldown();
 }

@@ -256,8 +256,9 @@ private:
     void InitializeSpeedUp();
     Routine LocalDecrementRoutine();
 
-    /// Shows a pair: the `kept` one if it may still be offered, or else a new roll.
-    void OfferEvolutions(const std::vector<Data::EvoChoice>& kept);
+    /// Shows a pair: the one kept in the buddy's saved entry, when `keepSaved` and it may still be offered, or else a
+    /// new roll.
+    void OfferEvolutions(bool keepSaved);
     void TakeEvolution(const std::optional<Data::EvoChoice>& offer);
     void CloseEvolutionChoice();
     Routine LoadEvoPanel();

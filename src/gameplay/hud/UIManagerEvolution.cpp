@@ -105,16 +105,17 @@ void UIManager::OpenBonusAbiltyEvo(Players& pl, SceneObject* newParent) {
         image.Object().Parent()->SetActive(held);
         if (held) image.SetSprite(UI::EvoCard::Of(pl.currentEvos[i]).icon);
     }
-    const Data::DataBuddyGameplay* entry = SavedEntry(*allEvoProp.evolving, guardianMode);
-    OfferEvolutions(entry ? entry->evoOffer : std::vector<EvoChoice>());
+    OfferEvolutions(true);
 }
 
-void UIManager::OfferEvolutions(const std::vector<EvoChoice>& kept) {
+void UIManager::OfferEvolutions(bool keepSaved) {
     rerollButton->SetActive(true);
-    Roll(allEvoProp, kept);
+    Data::DataBuddyGameplay* entry = SavedEntry(*allEvoProp.evolving, guardianMode);
+    Roll(allEvoProp, entry && keepSaved ? entry->evoOffer : std::vector<EvoChoice>());
     // Kept where the evolution waits, so that a restart offers no new pair for nothing.
-    if (Data::DataBuddyGameplay* entry = SavedEntry(*allEvoProp.evolving, guardianMode)) {
-        entry->evoOffer = {*allEvoProp.bonusEvo1, *allEvoProp.bonusEvo2};
+    std::vector<EvoChoice> offer{*allEvoProp.bonusEvo1, *allEvoProp.bonusEvo2};
+    if (entry && entry->evoOffer != offer) {
+        entry->evoOffer = std::move(offer);
         Managers::BuddyGameplayManager::Instance().Save();
     }
     ShowOffer(allEvoProp.optionEvoAbilities[0], *allEvoProp.bonusEvo1);
@@ -127,7 +128,7 @@ void UIManager::RerollBonusEvo() {
 }
 
 void UIManager::OnRerollEvoComplete(bool complete) {
-    if (complete && allEvoProp.evolving) OfferEvolutions({});
+    if (complete && allEvoProp.evolving) OfferEvolutions(false);
 }
 
 void UIManager::Option1BonusEvo() { TakeEvolution(allEvoProp.bonusEvo1); }

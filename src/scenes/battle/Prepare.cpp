@@ -46,8 +46,7 @@ void PrepareTop(SceneObject& column, UIManager& ui) {
     ui.panelStartContent.emplace_back(title);
     ui.levelNameText = Named("Battle.Stage", Ribbon(title, "", Place::Top({}, {1460, 280})));
     ui.dificultyText = Named("Battle.Difficulty", Text(title, "", Place::Top({0, 270}, {900, 100}), 72));
-    SceneObject& hint = Plate(title, "ui/panel-inset", Place::Top({0, 385}, {1000, 190})).Object();
-    ui.pouchHintText = Named("Battle.PouchHint", Wrapped(Ink(hint, "", Place::Fill(40, 20, 40, 20), 56)));
+    ui.pouchHintText = Named("Battle.PouchHint", Note(title, Place::Top({0, 385}, {1000, 190})));
 
     ui.canvasMiddle = Group(column, "Middle");
     ui.buttonsBundle.emplace_back(

@@ -167,6 +167,11 @@ Label& Ribbon(SceneObject& parent, std::string title, const Place& place, Sprite
     return Text(Plate(parent, ribbon, place).Object(), std::move(title), face, 112 * scale);
 }
 
+Label& Note(SceneObject& parent, const Place& place) {
+    SceneObject& plate = Plate(parent, "ui/panel-inset", place).Object();
+    return Wrapped(Ink(plate, "", Place::Fill(40, 20, 40, 20), 56));
+}
+
 PriceParts PriceTag(SceneObject& parent, Sprite icon, std::string amount, const Place& place) {
     const float height = place.size.y;
     SceneObject& tag = Group(parent, "Price", place);

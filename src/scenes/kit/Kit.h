@@ -90,6 +90,8 @@ Label& Wrapped(Label& label);
 Label& Named(std::string name, Label& label);
 /// A title on a ribbon, best 280 high. Answers the title; its parent is the ribbon.
 Label& Ribbon(SceneObject& parent, std::string title, const Place& place, Sprite ribbon = "ui/ribbon");
+/// Several lines of ink on an inset plate, such as a hint, empty until they are set. Answers them.
+Label& Note(SceneObject& parent, const Place& place);
 
 struct PriceParts {
     SceneObject& object;

@@ -57,15 +57,26 @@ void Settings::RefreshSettings() {
     vibrationToggle->SetOnWithoutNotify(vibration);
 }
 
+namespace {
+
+const char* Words(SyncStatus status) {
+    switch (status) {
+        case SyncStatus::Offline: break;
+        case SyncStatus::Synced: return "Synced";
+        case SyncStatus::Conflict: return "Conflict";
+        case SyncStatus::Refused: return "Refused";
+        case SyncStatus::NotStored: return "Not stored";
+        case SyncStatus::Untrusted: return "Untrusted";
+    }
+    return "Offline";
+}
+
+}  // namespace
+
 void Settings::RefreshSyncButton() {
     const SyncStatus status = CloudSaveSystem::Instance().GetSyncStatus();
     syncButton->interactable = status == SyncStatus::Conflict;
-    syncLabel->SetText(status == SyncStatus::Conflict    ? "Conflict"
-                       : status == SyncStatus::Synced    ? "Synced"
-                       : status == SyncStatus::Refused   ? "Refused"
-                       : status == SyncStatus::NotStored ? "Not stored"
-                       : status == SyncStatus::Untrusted ? "Untrusted"
-                                                         : "Offline");
+    syncLabel->SetText(Words(status));
 }
 
 void Settings::ApplySettings() const { GeneralManager::Instance().ApplySettings(volumeMusic, volumeSound, vibration); }

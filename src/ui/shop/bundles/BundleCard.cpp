@@ -15,21 +15,15 @@ std::optional<std::int64_t> BundleCard::StoredTime(std::string_view key) {
     return time && *time >= 0 && *time < kYear10000 ? time : std::nullopt;
 }
 
-namespace {
-
-std::string StandInKey(std::string_view key) { return fmt::format("{}StandIn", key); }
-
-}  // namespace
-
 std::optional<std::int64_t> BundleCard::StoredPastTime(std::string_view key) {
     const auto time = StoredTime(key);
     if (!time) return time;
-    return Core::TimeUtil::WithinReach(*time, Now(), StandInKey(key));
+    return Core::TimeUtil::WithinReach(*time, Now(), Core::TimeUtil::StandInKey(key));
 }
 
 void BundleCard::ForgetTime(std::string_view key) {
     Prefs().DeleteKey(key);
-    Prefs().DeleteKey(StandInKey(key));
+    Prefs().DeleteKey(Core::TimeUtil::StandInKey(key));
     Prefs().Save();
 }
 
