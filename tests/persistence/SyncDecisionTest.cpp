@@ -90,7 +90,6 @@ const Row kRows[] = {
 TEST(SyncDecisionTest, EachCombinationHasOneAnswer) {
     for (const Row& row : kRows) {
         const SyncFacts facts{
-            .hasBase = row.base,
             .cloud = row.cloud,
             .records = {{"CurrencyData",
                          {row.purse.local, row.purse.inBase && row.base, row.purse.inCloud, row.purse.sameAsCloud}},
