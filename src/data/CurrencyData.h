@@ -34,6 +34,7 @@ struct CurrencyData : Record<CurrencyData> {
     void Fit();
     void Repair();
     static auto Fields(auto& self) { return FIELDS(self.Currencies, self.freeKeyTime); }
+    static auto ClockFields(auto& self) { return FIELDS(self.freeKeyTime); }
 };
 
 }  // namespace Brindlecove::Data

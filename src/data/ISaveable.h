@@ -27,6 +27,8 @@ public:
 
     /// One compact JSON object, its keys in field order.
     virtual std::string ToJson(IdField idField = IdField::Include) const = 0;
+    /// The record as the cloud holds it, less the fields that mark a time on the clock: what a player earns.
+    virtual std::string EarnedJson() const = 0;
 
     /// Fills a fresh record. A field that is missing or of the wrong kind keeps its default, and a value that the game
     /// could not use is brought into range. Throws `std::invalid_argument` when the text is not a JSON object.

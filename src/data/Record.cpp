@@ -1,7 +1,6 @@
 #include "data/Record.h"
 
 #include <nlohmann/json.hpp>
-#include <set>
 
 #include "core/Rounding.h"
 #include "data/BuddyData.h"
@@ -74,48 +73,22 @@ void Read(const json& source, T& value, bool& damaged) {
     }
 }
 
-/// Notes whether any object in the text names a member twice, which a reader would settle by dropping one of them.
-struct RepeatedKeys : nlohmann::json_sax<json> {
-    std::vector<std::set<std::string>> objects;
-    bool repeated = false;
-
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override {
-        objects.emplace_back();
-        return true;
-    }
-    bool key(string_t& name) override {
-        repeated |= !objects.back().insert(name).second;
-        return !repeated;
-    }
-    bool end_object() override {
-        objects.pop_back();
-        return true;
-    }
-    bool start_array(std::size_t) override { return true; }
-    bool end_array() override { return true; }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
-};
-
 }  // namespace
-
-bool HasRepeatedKey(std::string_view text) {
-    RepeatedKeys keys;
-    json::sax_parse(text, &keys);
-    return keys.repeated;
-}
 
 template <class T>
 std::string Record<T>::ToJson(IdField idField) const {
     auto object = ordered_json::object();
     if (idField == IdField::Include) object["_id"] = _id;
     object.update(Write(static_cast<const T&>(*this)));
+    return Platform::JsonText(object);
+}
+
+template <class T>
+std::string Record<T>::EarnedJson() const {
+    const auto& self = static_cast<const T&>(*this);
+    ordered_json object = Write(self);
+    if constexpr (requires { T::ClockFields(self); })
+        T::ClockFields(self).ForEach([&](const std::string& name, const auto&) { object.erase(name); });
     return Platform::JsonText(object);
 }
 
@@ -134,7 +107,7 @@ void Record<T>::FromJson(std::string_view text) {
     if constexpr (requires { self.Fit(); }) self.Fit();
     const ordered_json fitted = Write(self);
     self.Repair();
-    wasDamaged = damaged || Write(self) != fitted || HasRepeatedKey(text);
+    wasDamaged = damaged || Write(self) != fitted || Platform::HasRepeatedKey(text);
     wasRepaired = json::parse(ToJson()) != *source;
 }
 

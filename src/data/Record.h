@@ -8,12 +8,16 @@ namespace Brindlecove::Data {
 /// The highest level that a save may claim for anything. Play never gets near it.
 inline constexpr int kMaxStoredLevel = 999;
 
-/// Whether an object in the JSON text names one of its members twice. Whichever a reader kept, the other is lost.
-bool HasRepeatedKey(std::string_view text);
-
-/// What the save records share. A record `T` adds its `kTypeName`, the `Fields` that it stores, `SameState` for the
-/// comparison with the cloud, and `Repair`, which makes whatever was read safe to play with. It may add `Fit`, which
-/// brings what was read to the shape that the game now wants, such as one level for each buddy.
+/// What the save records share. A record `T` adds its `kTypeName`, the `Fields` that it stores, `SameState`, and
+/// `Repair`, which makes whatever was read safe to play with. It may add `ClockFields`, those of its fields that mark a
+/// time on the clock rather than anything earned, such as when the next free key is due; and `Fit`, which brings what
+/// was read to the shape that the game now wants, such as one level for each buddy.
+///
+/// A record is compared with its cloud copy in two ways:
+/// - `Equals`, by way of `SameState`, asks whether the two hold the same game state, as the conflict panel in the
+///   settings shows it;
+/// - `EarnedJson`, which leaves out the clock fields, serves the first meeting of a device with the cloud, which asks
+///   whether this device holds all that the cloud's copy holds of what a player earns.
 template <class T>
 class Record : public ISaveable {
 public:
@@ -29,6 +33,7 @@ public:
     }
 
     std::string ToJson(IdField idField = IdField::Include) const final;
+    std::string EarnedJson() const final;
     void FromJson(std::string_view text) final;
 
     /// Whether reading had to add, drop or change anything, so that the file is out of date.

@@ -49,6 +49,9 @@ struct ShopData : Record<ShopData> {
                       self.gateLevel, self.summonCount, self.gateAdsChances, self.gateAdsResetTime,
                       self.resourceGateLevel, self.resourceSummonCount);
     }
+    static auto ClockFields(auto& self) {
+        return FIELDS(self.resetDailyFreeGemsTime, self.resetDailyFreeEnergyTime, self.gateAdsResetTime);
+    }
 };
 
 }  // namespace Brindlecove::Data

@@ -22,14 +22,8 @@ constexpr const char* kSentFile = "sync-sent.json";
 constexpr auto Omit = Data::ISaveable::IdField::Omit;
 
 /// What a player earns, which leaves out the clock's marks, such as when the next free key is due.
-nlohmann::json Earned(const std::string& record) {
-    nlohmann::json earned = nlohmann::json::parse(record, nullptr, false);
-    if (earned.is_object()) {
-        for (const char* clock :
-             {"freeKeyTime", "resetDailyFreeGemsTime", "resetDailyFreeEnergyTime", "gateAdsResetTime"})
-            earned.erase(clock);
-    }
-    return earned;
+nlohmann::json Earned(const Data::ISaveable& record) {
+    return nlohmann::json::parse(record.EarnedJson(), nullptr, false);
 }
 
 const Data::ISaveable* LocalDataOrWarn(const SyncData& domain) {
@@ -153,7 +147,7 @@ void CloudSaveSystem::Receive(const CloudDocument& document) {
 
 bool CloudSaveSystem::ReadCloudCopies(const CloudDocument& document) {
     // A reader keeps one of two members of the same name, and the other is lost without a word.
-    if (Data::HasRepeatedKey(document.text)) {
+    if (Platform::HasRepeatedKey(document.text)) {
         Log::Warning("Failed to load data: the cloud copy names a member twice");
         return false;
     }
@@ -207,12 +201,13 @@ CloudCopy CloudSaveSystem::CloudState() const {
 SyncFacts CloudSaveSystem::Facts(const Base* agreed, std::optional<CloudCopy> cloud) const {
     SyncFacts facts{.cloud = cloud};
     for (const SyncData& domain : allSaveables) {
-        if (!LocalDataOrWarn(domain)) continue;
+        const Data::ISaveable* local = LocalDataOrWarn(domain);
+        if (!local) continue;
         const auto inBase = agreed ? agreed->records.find(domain.typeName) : Records::const_iterator();
         SyncFacts::Record& record = facts.records[domain.typeName];
         record.inBase = agreed && inBase != agreed->records.end();
         record.inCloud = domain.cloudData != nullptr;
-        record.sameAsCloud = record.inCloud && Earned(domain.LocalText()) == Earned(domain.cloudData->ToJson(Omit));
+        record.sameAsCloud = record.inCloud && Earned(*local) == Earned(*domain.cloudData);
         const bool loadedAsAgreed = !domain.loaded || (record.inBase && inBase->second == *domain.loaded);
         const bool untouched = domain.LocalText() == domain.settled;
         const bool unchanged = agreed && loadedAsAgreed && untouched;

@@ -11,6 +11,9 @@ namespace Brindlecove::Platform {
 /// that copying or printing it could overflow the stack.
 std::optional<nlohmann::json> ParseJsonObject(std::string_view text);
 
+/// Whether an object in the JSON text names one of its members twice. Whichever a reader kept, the other is lost.
+bool HasRepeatedKey(std::string_view text);
+
 /// The compact text of a value. Bytes that are not UTF-8 are replaced.
 template <class Json>
 std::string JsonText(const Json& value) {

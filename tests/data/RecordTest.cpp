@@ -1,3 +1,8 @@
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "data/InventoryData.h"
+#include "platform/Calendar.h"
 #include "support/Hazards.h"
 #include "support/ProfileTest.h"
 
@@ -5,6 +10,7 @@ namespace Brindlecove::Data {
 namespace {
 
 using RecordTest = Testing::ProfileTest;
+using nlohmann::json;
 using testing::ElementsAre;
 
 template <class T>
@@ -104,6 +110,7 @@ TEST_F(RecordTest, OnlyWhatTheGameCannotUseIsDamage) {
         {IsDamage<GeneralData>, R"({"vibration":"yes"})", true},
         {IsDamage<ShopData>, R"({"gateLevel":999})", true},
         {IsDamage<BuddyGameplayData>, R"({"Buddies":[{"name":"Unicorn"}]})", true},
+        {IsDamage<GuardianPlayerData>, R"({"beatenCount":1,"beatenCount":1})", true},
     };
     for (const auto& [isDamage, text, damaged] : cases) EXPECT_EQ(isDamage(text), damaged) << text;
 
@@ -114,6 +121,40 @@ TEST_F(RecordTest, OnlyWhatTheGameCannotUseIsDamage) {
     EXPECT_FALSE(reread(Currency().Data()) || reread(Shop().Data()) || reread(Buddies().Data()) ||
                  reread(Guardians().Data()) || reread(RunState().Data()) || reread(Hero().Data()) ||
                  reread(General().Data()));
+}
+
+/// The members of the record that what it earns leaves out. The others must be kept as they are.
+std::set<std::string> LeftOutOfEarned(const ISaveable& record) {
+    const json whole = json::parse(record.ToJson(ISaveable::IdField::Omit));
+    const json earned = json::parse(record.EarnedJson());
+    std::set<std::string> leftOut;
+    for (const auto& [name, value] : whole.items()) {
+        if (!earned.contains(name))
+            leftOut.insert(name);
+        else
+            EXPECT_EQ(earned[name], value) << record.TypeName() << '.' << name;
+    }
+    EXPECT_EQ(earned.size() + leftOut.size(), whole.size()) << record.TypeName();
+    return leftOut;
+}
+
+TEST_F(RecordTest, WhatIsEarnedLeavesOutTheClockAndNothingElse) {
+    const InventoryData balances;
+    const ISaveable* records[] = {&Currency().Data(), &Shop().Data(), &Buddies().Data(), &Guardians().Data(),
+                                  &RunState().Data(), &Hero().Data(), &General().Data(), &balances};
+    for (const ISaveable* record : records) {
+        // A member that dates the record, by its name or by what it holds, is a mark of the clock.
+        std::set<std::string> dated;
+        const json whole = json::parse(record->ToJson(ISaveable::IdField::Omit));
+        for (const auto& [name, value] : whole.items()) {
+            if (name.ends_with("Time") || (value.is_string() && Platform::Calendar::Parse(value.get<std::string>())))
+                dated.insert(name);
+        }
+        EXPECT_EQ(LeftOutOfEarned(*record), dated) << record->TypeName();
+    }
+    EXPECT_THAT(LeftOutOfEarned(Currency().Data()), ElementsAre("freeKeyTime"));
+    EXPECT_THAT(LeftOutOfEarned(Shop().Data()),
+                ElementsAre("gateAdsResetTime", "resetDailyFreeEnergyTime", "resetDailyFreeGemsTime"));
 }
 
 TEST_F(RecordTest, OnlyAJsonObjectIsARecord) {
