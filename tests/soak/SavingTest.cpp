@@ -149,8 +149,10 @@ TEST_F(SavingTest, AKillAsSoonAsThePurseIsSavedLeavesEveryPurchaseWholeOrUndone)
     const int tries = Setting("BRINDLECOVE_KILLS", 3);
     for (const Purchase& purchase : purchases) {
         const auto bought = [&] { return profile.Save(purchase.record).at(json::json_pointer(purchase.field)); };
-        int between = 0;
-        for (int attempt = 0; attempt < tries; ++attempt) {
+        // A slow machine may let the second save through before the kill lands, so the kills go on, up to four times
+        // as many, until one has come between the two.
+        int between = 0, attempt = 0;
+        for (; attempt < tries || (between == 0 && attempt < 4 * tries); ++attempt) {
             for (const auto& [name, text] : first) profile.Write(name, text);
             const json pursed = purse(), had = bought();
             const std::string purseText = profile.Read(kPurse);
@@ -172,7 +174,7 @@ TEST_F(SavingTest, AKillAsSoonAsThePurseIsSavedLeavesEveryPurchaseWholeOrUndone)
             Quit();
             EXPECT_EQ(purse() != pursed, bought() != had) << purchase.kind << ", try " << attempt;
         }
-        fmt::print("{}: {} of {} kills came between the two saves\n", purchase.kind, between, tries);
+        fmt::print("{}: {} of {} kills came between the two saves\n", purchase.kind, between, attempt);
         EXPECT_GT(between, 0) << purchase.kind;
     }
 }
