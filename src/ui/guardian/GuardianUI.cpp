@@ -21,6 +21,11 @@ void GuardianUI::OnFirstFrame() {
     UIManager::Instance().SetBossCards(Object().GetAllBelow<Gameplay::BuddyCard>());
     Start(RefreshOnceLoaded());
     World::Get().Find<NavBarManager>(Among::All)->OnTabSelected.Subscribe(*this, &GuardianUI::HandleTabSelected);
+    UIManager::Instance().OnBackToGuardianScreen.Subscribe(*this, &GuardianUI::BackFromFight);
+}
+
+void GuardianUI::BackFromFight() {
+    if (CurrencyManager::Instance().GetBalance(InventoryKey::BossKey) >= kKeyCost) ChooseGuardian();
 }
 
 Routine GuardianUI::RefreshOnceLoaded() {
