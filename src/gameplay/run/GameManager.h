@@ -19,8 +19,8 @@ class ObjectPooler;
 }
 namespace Brindlecove::UI {
 class NavButtonAnimation;
-class TutorialProgress;
 class NewHeroUnlockPopUp;
+class TutorialProgress;
 }  // namespace Brindlecove::UI
 
 namespace Brindlecove::Gameplay {

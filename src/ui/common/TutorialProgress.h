@@ -18,6 +18,7 @@ public:
     bool isDestroySpawnPointFirstTime = false;
 
     void SavePhaseType() const;
+    /// Whether a phase's steps are playing.
     bool IsTutorialActive() const { return isTutorialActive; }
 
 protected:
