@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "platform/Descriptor.h"
 #include "platform/FolderBackend.h"
@@ -243,6 +244,29 @@ TEST_F(WebDavTest, AServerThatNeverAnswersTimesOutWhileFramesGoOn) {
     Connect(server.Url(), 0.3f);
     EXPECT_THAT(Load().error, HasSubstr("Timeout"));
     EXPECT_GT(frames, 1);
+}
+
+TEST_F(WebDavTest, AnUploadThatDidNotGoUpWholeFails) {
+    // A server that answers a request's head at once that it has stored the file, as one could that never read what
+    // came with it. libcurl then sends no more of a large body, and calls the request done.
+    const Listener open = ListenOnLoopback();
+    std::thread server([&] {
+        const int client = accept4(open.socket, nullptr, nullptr, SOCK_CLOEXEC);
+        std::string head;
+        for (char next; !head.ends_with("\r\n\r\n") && read(client, &next, 1) == 1;) head += next;
+        const std::string_view stored = "HTTP/1.1 201 Created\r\nETag: \"1\"\r\nContent-Length: 0\r\n\r\n";
+        EXPECT_EQ(write(client, stored.data(), stored.size()), std::ssize(stored));
+        close(client);
+    });
+    WebDavBackend backend(LoopbackUrl(open.port), Duration(5));
+    std::optional<CloudBackend::Answer> answer;
+    backend.Send({CloudBackend::Verb::Put, "wukong.json", std::string(2 << 20, 'x')},
+                 [&](const CloudBackend::Answer& given) { answer = given; });
+    while (!answer) backend.Poll(Duration(0.05f));
+    server.join();
+    close(open.socket);
+    EXPECT_TRUE(answer->file.Failed());
+    EXPECT_THAT(answer->file.error, HasSubstr("of 2097152 bytes went up"));
 }
 
 TEST_F(WebDavTest, OneAnswerThatNamesNoStateChangesNothingForTheRestOfTheRun) {
