@@ -229,6 +229,32 @@ TEST_F(SavingTest, WhileSavesFailANoticeSaysSoInTheLobbyAndInARun) {
     }
 }
 
+TEST_F(SavingTest, APurchaseOnADiskWithALittleRoomIsPaidForWholeOrNotAtAll) {
+    // A bag of spare gear that makes the hero's save a large one, which the room left cannot take.
+    json bag = json::array();
+    while (bag.dump().size() < 13'000) bag.push_back({{"ItemId", "Gourd"}, {"Rarity", 0}});
+    profile.PatchSave("HeroData", {{"OwnedItems", bag}});
+    const auto rod = [&] { return profile.Save("HeroData")["Slots"][0]["Level"]; };
+    const auto purse = [&] { return profile.Save("CurrencyData")["Currencies"]; };
+    const json rodBefore = rod(), purseBefore = purse();
+
+    const SmallDisk disk(profile.Path(), 256 << 10);
+    // The cloud's folder is on the same disk.
+    expectedErrors.emplace_back("Failed to save data");
+    Launch();
+    Tap("Tab.Hero");
+    Tap("Hero.Rod");
+    disk.Fill();
+    Tap("Slot.LevelUp");
+    EXPECT_TRUE(Shows(UI::SaveNotice::kText));
+    disk.Free(4096);
+    driver->Wait(5);
+    Quit();
+
+    Launch();
+    EXPECT_EQ(purse() != purseBefore, rod() != rodBefore) << "the rod is at " << rod();
+}
+
 TEST_F(SavingTest, ASaveThatCannotBeReadIsToldOfAndNeverWrittenOver) {
     const fs::path purse = profile / "Saves/CurrencyData/CurrencyDataSave.json";
     const std::string before = profile.Read(purse);

@@ -52,13 +52,14 @@ private:
     std::string name;
 };
 
-/// While this lives, no file of this process can grow beyond a few bytes.
+/// While this lives, no file of this process can grow beyond a few bytes, or beyond the room that it is given: a disk
+/// that takes a small file and refuses a larger one.
 class FullDisk {
 public:
-    FullDisk() {
+    explicit FullDisk(rlim_t room = 4) {
         std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit tight{4, before.rlim_max};
+        const rlimit tight{room, before.rlim_max};
         setrlimit(RLIMIT_FSIZE, &tight);
     }
     FullDisk(const FullDisk&) = delete;
@@ -98,6 +99,11 @@ public:
         close(file);
     }
     void Empty() const { std::filesystem::remove(folder / "filler"); }
+    /// Gives back that much of what `Fill` took.
+    void Free(std::uintmax_t bytes) const {
+        const std::filesystem::path filler = folder / "filler";
+        std::filesystem::resize_file(filler, std::filesystem::file_size(filler) - bytes);
+    }
 
     void SetReadOnly(bool readOnly) const {
         const unsigned long flags = MS_REMOUNT | (readOnly ? MS_RDONLY : 0);
