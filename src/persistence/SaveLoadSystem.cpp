@@ -18,6 +18,9 @@ namespace {
 /// A disk that failed once may answer the next time.
 constexpr int kReadAttempts = 3;
 
+/// The name under which a unit writes down the preferences.
+constexpr std::string_view kPreferences = "preferences.json";
+
 /// A guardian's wounds are saved at every hit, and waiting for the disk each time would cost frames. Its defeat waits.
 bool IsMidFight(const Data::ISaveable& data) {
     const auto* guardian = dynamic_cast<const Data::GuardianPlayerData*>(&data);
@@ -99,7 +102,10 @@ void SaveLoadSystem::Write(const fs::path& path, std::string text, const Files& 
     pending[path] = std::move(text);
 }
 
-void SaveLoadSystem::OpenUnit() { ++openUnits; }
+void SaveLoadSystem::OpenUnit() {
+    // What a unit changes in the preferences must not reach the disk before the rest of it.
+    if (openUnits++ == 0) Services::Get().preferences.Hold(true);
+}
 
 void SaveLoadSystem::CloseUnit() {
     if (--openUnits == 0) WriteHeld();
@@ -119,6 +125,8 @@ void SaveLoadSystem::Hold(Held record) {
 }
 
 void SaveLoadSystem::WriteHeld() {
+    Platform::Preferences& preferences = Services::Get().preferences;
+    heldPreferences |= preferences.HasChanges();
     // One that is not written over waits, as it would have alone.
     std::erase_if(held, [&](Held& record) {
         if (!unreadable.contains(record.path)) return false;
@@ -127,29 +135,35 @@ void SaveLoadSystem::WriteHeld() {
     });
     const auto wait = [&](const std::string& why) {
         if (!std::exchange(heldWaiting, true)) Log::Warning("{}", why);
+        preferences.Hold(heldPreferences);
     };
 
     // A single file is replaced whole anyway.
-    const std::size_t files = held.size();
+    const std::size_t files = held.size() + (heldPreferences ? 1 : 0);
     if (files > 1) {
         nlohmann::json unit = nlohmann::json::object();
         const fs::path folder = Services::Get().dataFolder.Path();
         for (const Held& record : held) unit[record.path.lexically_relative(folder).generic_string()] = record.text;
+        if (heldPreferences) unit[kPreferences] = preferences.Text();
         const FileResult result = Services::Get().files.Write(UnitPath(), Platform::JsonText(unit));
         if (result.Failed()) return wait(fmt::format("Could not save {} files together: {}", files, result.error));
     }
+    // Once the unit is written down, the order no longer matters to a crash; it still gives before it marks as given.
     std::string failure;
     for (const Held& record : held) {
         const FileResult result = (record.flush ? Services::Get().files : Files(false)).Write(record.path, record.text);
         if (result.Failed() && failure.empty())
             failure = fmt::format("Could not save {}: {}", TypeOf(record.path), result.error);
     }
+    if (heldPreferences && !preferences.WriteNow() && failure.empty()) failure = "Could not save the preferences";
     // The next start finishes from what is written down.
     if (!failure.empty()) return wait(failure);
 
     if (Files::Remove(UnitPath()).Failed()) Log::Warning("Could not remove {}", UnitPath().string());
     if (std::exchange(heldWaiting, false)) Log::Info("Saved {} files together again", files);
     held.clear();
+    heldPreferences = false;
+    preferences.Hold(false);
 }
 
 void SaveLoadSystem::FinishUnit() {
@@ -158,7 +172,9 @@ void SaveLoadSystem::FinishUnit() {
     if (file.Missing()) return;
 
     const auto unit = file.Failed() ? std::nullopt : Platform::ParseJsonObject(file.text);
-    const auto isRecord = [](const auto& entry) { return IsSaveName(entry.key()) && entry.value().is_string(); };
+    const auto isRecord = [](const auto& entry) {
+        return (IsSaveName(entry.key()) || entry.key() == kPreferences) && entry.value().is_string();
+    };
     if (!unit || !std::ranges::all_of(unit->items(), isRecord)) {
         Log::Warning("Saves that were cut short while written together cannot be finished, and are kept: {}",
                      path.string());
@@ -166,7 +182,14 @@ void SaveLoadSystem::FinishUnit() {
         return;
     }
     const fs::path folder = Services::Get().dataFolder.Path();
-    for (const auto& [name, text] : unit->items()) held.push_back({folder / name, text.get<std::string>(), true});
+    Platform::Preferences& preferences = Services::Get().preferences;
+    for (const auto& [name, text] : unit->items()) {
+        if (name == kPreferences)
+            preferences.Adopt(text.get<std::string>());
+        else
+            held.push_back({folder / name, text.get<std::string>(), true});
+    }
+    preferences.Hold(true);
     Log::Info("Finishing {} saves that were cut short", unit->size());
     WriteHeld();
 }

@@ -85,13 +85,16 @@ private:
     float secondsToRetry = kRetrySeconds;
     /// What the units save, in the order in which it was first saved, from when one opens until all of it is down.
     std::vector<Held> held;
+    /// The units have changed the preferences too, which are held back meanwhile.
+    bool heldPreferences = false;
     /// What they held could not be written yet.
     bool heldWaiting = false;
     int openUnits = 0;
 };
 
-/// While one lives, the records that are saved are written as one when it ends: a crash leaves all of them or none.
-/// Every purchase spends and receives inside one. One opened inside another belongs to the outer one.
+/// While one lives, the records that are saved, and the preferences that change, are written as one when it ends: a
+/// crash leaves all of them or none. Every purchase spends and receives inside one, and every daily gift is marked and
+/// given inside one. One opened inside another belongs to the outer one.
 class SaveUnit {
 public:
     SaveUnit() : store(SaveLoadSystem::Instance()) { store.OpenUnit(); }
