@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/CloudTest.h"
 #include "support/DelayingProxy.h"
@@ -26,6 +27,12 @@ protected:
         Quit();
         Use(tablet);
         Launch();
+    }
+
+    /// What a hire changes: the purse and the run.
+    static json Hires(const Profile& device) {
+        const json records = SyncedRecords(device);
+        return {records["CurrencyData"], records["BuddyGameplayData"]};
     }
 
     static bool WearsBadge() { return World::Get().Find<UI::SettingsButton>()->notification->IsActive(); }
@@ -465,6 +472,101 @@ TEST_F(SyncTest, AnUploadWhoseAnswerNeverCameIsNoConflictAfterAKill) {
     Launch();
     EXPECT_FALSE(WearsBadge());
     EXPECT_NE(Status(), SyncStatus::Conflict);
+    EXPECT_TRUE(CloudCatchesUp(profile));
+}
+
+/// The profile's folder or collection lies in a share, and goes away and comes back as a share that was not mounted
+/// does, leaving its mount point empty.
+class GoneCloudTest : public SyncTest, public testing::WithParamInterface<std::string> {
+protected:
+    GoneCloudTest() {
+        fs::create_directories(place);
+        if (const auto kind = WebDavServer::KindNamed(GetParam())) {
+            options.platform.cloud = server.emplace(cloud.Path(), *kind).Url() + "/brindlecove/";
+            // Apache serves as another user, who is handed the share.
+            struct stat share {};
+            stat(cloud.Path().c_str(), &share);
+            EXPECT_EQ(chown(place.c_str(), share.st_uid, share.st_gid), 0);
+        } else {
+            options.platform.cloud = place;
+        }
+    }
+
+    json Held() const { return CloudRecords(fs::path("brindlecove") / kDocument); }
+    void GoAway() const { fs::rename(place, cloud / "unmounted"); }
+    /// Whatever was made in its place is hidden again.
+    void ComeBack() const {
+        fs::remove_all(place);
+        fs::rename(cloud / "unmounted", place);
+    }
+    /// What this device last agreed on with the cloud, as the cloud holds it.
+    json Agreed() const {
+        const json base = json::parse(profile.Read("sync-base.json"), nullptr, false);
+        const json agreed = base.is_object() ? base.value("records", json::object()) : json::object();
+        json records;
+        for (const auto& [type, record] : agreed.items()) records[type] = json::parse(record.get<std::string>());
+        return records;
+    }
+    /// Once the cloud holds this device's records, and the device knows that it does.
+    bool Agrees() {
+        const auto agreed = [&] { return Held() == SyncedRecords(profile) && Agreed() == Held(); };
+        return driver->WaitFor(agreed, kWait);
+    }
+
+    /// Two uploads, the first of which finds the cloud gone since the last look, and a moment for a server's document
+    /// to settle.
+    static constexpr float kWait = 25;
+
+    const fs::path place = cloud / "brindlecove";
+};
+
+// nginx is told to make the collections that a PUT names, so the game must not give it the chance.
+INSTANTIATE_TEST_SUITE_P(Clouds, GoneCloudTest, testing::Values("Folder", "Nginx", "Apache", "Lighttpd"), CloudName);
+
+TEST_P(GoneCloudTest, ACloudThatGoesAndComesBackIsNotStoredMeanwhileAndCostsNothing) {
+    expectedErrors.emplace_back("Failed to save data");
+    for (const bool restart : {false, true}) {
+        Launch();
+        Hire();
+        ASSERT_TRUE(Agrees()) << restart;
+        const json agreed = Agreed();
+        if (restart) Quit();
+
+        GoAway();
+        if (restart) Launch();
+        Hire();
+        EXPECT_TRUE(driver->WaitFor([] { return Status() == SyncStatus::NotStored; }, kWait)) << restart;
+        EXPECT_FALSE(fs::exists(place)) << "the game made the cloud again, restart " << restart;
+        EXPECT_EQ(Agreed(), agreed) << "a missing document was agreed on, restart " << restart;
+        if (restart) Quit();
+
+        ComeBack();
+        const json played = Hires(profile);
+        if (restart) Launch();
+        EXPECT_TRUE(Agrees()) << restart;
+        EXPECT_EQ(Hires(profile), played) << "the hire was lost, restart " << restart;
+        EXPECT_EQ(Status(), SyncStatus::Synced) << restart;
+        EXPECT_FALSE(WearsBadge()) << restart;
+        Quit();
+    }
+}
+
+// A share restored from a backup, or one that a sync program brought back as it was: the cloud holds a copy that this
+// device agreed on before the last one.
+TEST_F(SyncTest, ACloudThatHasGoneBackInTimeIsNeverTakenForAnotherDevicesProgress) {
+    Launch();
+    Hire();
+    ASSERT_TRUE(CloudCatchesUp(profile));
+    const std::string earlier = cloud.Read(kDocument);
+    Hire();
+    ASSERT_TRUE(CloudCatchesUp(profile));
+    Quit();
+    const json played = Hires(profile);
+
+    cloud.Write(kDocument, earlier);
+    Launch();
+    EXPECT_FALSE(WearsBadge());
+    EXPECT_EQ(Hires(profile), played);
     EXPECT_TRUE(CloudCatchesUp(profile));
 }
 

@@ -35,6 +35,7 @@ http {{
         listen 127.0.0.1:{port}{tls};
         root "{root}";
         dav_methods PUT DELETE;
+        create_full_put_path on;
         auth_basic cloud;
         auth_basic_user_file users;
     }}
