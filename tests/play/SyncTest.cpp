@@ -448,6 +448,72 @@ TEST_F(SyncTest, AFirstMeetingWithACloudThatIsAheadOnlyInStageAsksAndShowsTheSta
     EXPECT_EQ(profile.Balance(InventoryKey::Coins), 123'456);
 }
 
+// Two sides that the short forms would show alike, such as coins that both round to "900K", or the same stage with
+// another run. What tells nothing apart stays short.
+TEST_F(SyncTest, TheConflictViewShowsWhatTheShortFormsWouldHide) {
+    struct Buddy {
+        const char* name;
+        int attack, health;
+    };
+    const auto run = [](std::vector<Buddy> buddies, int chi = 0) {
+        json slots = json::array();
+        for (std::size_t slot = 0; slot < 3; ++slot) {
+            const Buddy buddy = slot < buddies.size() ? buddies[slot] : Buddy{"", 0, 0};
+            slots.push_back({{"name", buddy.name},
+                             {"levelAtk", buddy.attack},
+                             {"levelHp", buddy.health},
+                             {"evoChoice", json::array()},
+                             {"evoOffer", json::array()}});
+        }
+        return json{{"Buddies", slots}, {"LevelChiUpgrade", chi}};
+    };
+    struct Side {
+        int coins;
+        json run;
+        const char* coinsShown;
+        const char* stageShown;
+    };
+    struct Case {
+        Side local, cloud;
+    };
+    const Case cases[]{
+        {{899'558, run({{"Pig", 3, 1}}), "899 558", "Stage 1\nPig Lv3"},
+         {899'800, run({{"Pig", 1, 1}}), "899 800", "Stage 1\nPig Lv1"}},
+        {{5'000, run({{"Pig", 5, 2}, {"Rooster", 5, 3}}), "5 000", "Stage 1\nPig HP Lv2, Rooster HP Lv3"},
+         {5'000, run({{"Pig", 5, 2}, {"Rooster", 5, 1}}), "5 000", "Stage 1\nPig HP Lv2, Rooster HP Lv1"}},
+        {{5'000, run({{"Rooster", 4, 3}, {"Pig", 4, 3}}, 3), "5 000", "Stage 1\nChi Lv3"},
+         {5'000, run({{"Rooster", 4, 3}, {"Pig", 4, 3}}, 2), "5 000", "Stage 1\nChi Lv2"}},
+        {{5'000, run({{"Pig", 1, 1}}), "5 000", "Stage 1\nPig Lv1"}, {5'000, run({}), "5 000", "Stage 1\nNo buddies"}},
+    };
+    for (const Case& shown : cases) {
+        const Profile elsewhere, here;
+        elsewhere.SkipTutorial();
+        elsewhere.SetBalance(InventoryKey::Coins, shown.cloud.coins);
+        elsewhere.PatchSave("BuddyGameplayData", shown.cloud.run);
+        Use(elsewhere);
+        Launch();
+        Quit();
+
+        // The same profile but for the coins and the run, on a device that has never met the cloud.
+        fs::copy(elsewhere / "Saves", here / "Saves",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        here.SetBalance(InventoryKey::Coins, shown.local.coins);
+        here.PatchSave("BuddyGameplayData", shown.local.run);
+        Use(here);
+        Launch();
+        ASSERT_TRUE(WearsBadge()) << shown.local.stageShown;
+        OpenConflict();
+        for (const auto& [screen, side] : {std::pair{"Local", shown.local}, {"Cloud", shown.cloud}}) {
+            EXPECT_THAT(Texts(fmt::format("{}.Coins", screen)), testing::ElementsAre(side.coinsShown));
+            EXPECT_THAT(Texts(fmt::format("{}.Stage", screen)), testing::ElementsAre(side.stageShown));
+        }
+        EXPECT_EQ(Texts("Local.Gems"), Texts("Cloud.Gems"));
+        Inspect(fmt::format("conflict-hidden-{}", &shown - cases));
+        Quit();
+        fs::remove(cloud / kDocument);
+    }
+}
+
 TEST_F(SyncTest, AnUploadWhoseAnswerNeverCameIsNoConflictAfterAKill) {
     Serve(WebDavServer::Kind::Apache);
     Launch();
