@@ -579,9 +579,8 @@ protected:
         return driver->WaitFor(agreed, kWait);
     }
 
-    /// Two uploads, the first of which finds the cloud gone since the last look, and a moment for a server's document
-    /// to settle.
-    static constexpr float kWait = 25;
+    /// An upload period, and a moment for a server's document to settle.
+    static constexpr float kWait = 15;
 
     const fs::path place = cloud / "brindlecove";
 };
