@@ -184,6 +184,8 @@ private:
     /// What the request in flight carries.
     TypeNames uploading;
     bool lastUploadFailed = false;
+    /// The upload in flight went at once after one that found the cloud changed since the last look.
+    bool retriedAtOnce = false;
     bool awaitingItems = false;
     RoutineHandle uploadLoop, signInTimer, loading, retrying;
 };

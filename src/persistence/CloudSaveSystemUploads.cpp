@@ -91,9 +91,6 @@ void CloudSaveSystem::FinishUpload(const Records& records, const Platform::Cloud
         Log::Warning("Another device has changed the cloud copy since this one last saw it; nothing was uploaded.");
         saveState = CloudSaveState::Initializing;
         Receive(answer);
-        // Nothing went up. What the new look leaves to upload goes at once, so that the settings do not say "Synced"
-        // for another period while the cloud lacks it, as when the cloud has gone since the last look.
-        UploadIfCompared();
     } else if (lastUploadFailed) {
         Log::Error("Failed to save data: {}", answer.error);
         for (const auto& [type, record] : records) queueSaving.insert(type);
@@ -105,6 +102,16 @@ void CloudSaveSystem::FinishUpload(const Records& records, const Platform::Cloud
         WriteSent();
     }
     Log::Info("success save data? {}", lastUploadFailed ? "Failed" : "Completed");
+
+    // Nothing went up. What the new look leaves to send goes at once, so that the settings do not say "Synced" for
+    // another period while the cloud lacks it, as after the cloud has gone or come back. Once: a document that changes
+    // at every look waits for the loop.
+    if (!answer.stale) {
+        retriedAtOnce = false;
+    } else if (!retriedAtOnce) {
+        UploadIfCompared();
+        retriedAtOnce = !uploading.empty();
+    }
 }
 
 }  // namespace Brindlecove::Persistence
