@@ -19,6 +19,8 @@ namespace {
 constexpr const char* kBaseFile = "sync-base.json";
 /// Beside the base: what went up without an answer yet.
 constexpr const char* kSentFile = "sync-sent.json";
+/// How many earlier agreements the base remembers.
+constexpr std::size_t kEarlierAgreements = 16;
 constexpr auto Omit = Data::ISaveable::IdField::Omit;
 
 /// What a player earns, which leaves out the clock's marks, such as when the next free key is due.
@@ -205,6 +207,9 @@ CloudCopy CloudSaveSystem::CloudState() const {
     if (held.empty()) return CloudCopy::Missing;
     if (const Base* agreed = AgreedBase(); agreed && agreed->document == seenDocument) return CloudCopy::Agreed;
     if (std::ranges::find(sent, held) != sent.end()) return CloudCopy::Sent;
+    if (const Base* agreed = AgreedBase();
+        agreed && std::ranges::find(agreed->earlier, seenDocument) != agreed->earlier.end())
+        return CloudCopy::Earlier;
     return CloudCopy::Changed;
 }
 
@@ -260,9 +265,12 @@ void CloudSaveSystem::CheckWithLocals() {
     if (agreed) TakeBack(*agreed, plan.takeBack);
     switch (plan.verdict) {
         case Verdict::Keep:
-            if (cloud != CloudCopy::Agreed) Agree(seenDocument, CloudRecords());
+            // The cloud holds what this device sent. A missing document is no agreement, nor is a copy from before the
+            // last one: the device goes on from what it last agreed on, and fills the cloud again.
+            if (cloud == CloudCopy::Sent) Agree(seenDocument, CloudRecords());
+            replacing = seenDocument;
             saveState = CloudSaveState::Success;
-            return QueueWhatDiffersFromBase();
+            return QueueWhatTheCloudLacks();
         case Verdict::Adopt: return AdoptAndRestart();
         case Verdict::Ask: saveState = CloudSaveState::Conflict; return;
         case Verdict::Wait: return;
@@ -282,7 +290,7 @@ void CloudSaveSystem::AdoptCloud() {
     Agree(seenDocument, adopted);
     // What the cloud lacks goes up, so that it holds a whole profile.
     queueSaving.clear();
-    QueueWhatDiffersFromBase();
+    QueueWhatTheCloudLacks();
 }
 
 void CloudSaveSystem::AdoptAndRestart() {
@@ -290,17 +298,25 @@ void CloudSaveSystem::AdoptAndRestart() {
     if (profile.restartScreens) profile.restartScreens();
 }
 
-void CloudSaveSystem::QueueWhatDiffersFromBase() {
+void CloudSaveSystem::QueueWhatTheCloudLacks() {
+    const Records held = CloudRecords();
     for (const SyncData& domain : allSaveables) {
-        const auto agreed = base->records.find(domain.typeName);
+        const auto inCloud = held.find(domain.typeName);
         const Data::ISaveable* local = domain.LocalData();
-        if (local && (agreed == base->records.end() || agreed->second != domain.LocalText()))
-            QueueSaveData(*local, false);
+        if (local && (inCloud == held.end() || inCloud->second != domain.LocalText())) QueueSaveData(*local, false);
     }
 }
 
 void CloudSaveSystem::Agree(const std::string& document, const Records& records) {
-    base = Base{.player = playerId, .document = document, .records = records};
+    std::vector<std::string> earlier;
+    if (const Base* last = AgreedBase()) {
+        earlier = last->earlier;
+        if (last->document != CloudDocument().Fingerprint()) earlier.push_back(last->document);
+    }
+    std::erase(earlier, document);
+    if (earlier.size() > kEarlierAgreements) earlier.erase(earlier.begin(), earlier.end() - kEarlierAgreements);
+    base = Base{.player = playerId, .document = document, .records = records, .earlier = std::move(earlier)};
+    replacing = document;
     for (SyncData& domain : allSaveables) {
         const auto agreed = records.find(domain.typeName);
         domain.loaded = agreed == records.end() ? std::nullopt : std::optional(agreed->second);
@@ -318,6 +334,7 @@ std::optional<CloudSaveSystem::Base> CloudSaveSystem::ReadBase() const {
         if (!json) throw std::invalid_argument("not a JSON object");
         Base read{.player = json->at("player"), .document = json->at("document")};
         for (const auto& [type, record] : json->at("records").items()) read.records[type] = record.get<std::string>();
+        read.earlier = json->value("earlier", std::vector<std::string>{});
         return read;
     } catch (const std::exception& damage) {
         Log::Warning("The record of the last sync cannot be read, so both sides count as changed: {}", damage.what());
@@ -328,7 +345,8 @@ std::optional<CloudSaveSystem::Base> CloudSaveSystem::ReadBase() const {
 void CloudSaveSystem::WriteBase() const {
     nlohmann::json records = nlohmann::json::object();
     for (const auto& [type, record] : base->records) records[type] = record;
-    const nlohmann::json json{{"player", base->player}, {"document", base->document}, {"records", records}};
+    const nlohmann::json json{
+        {"player", base->player}, {"document", base->document}, {"records", records}, {"earlier", base->earlier}};
     // It is as much of the profile as a save: without it, the next start would take both sides for changed.
     SaveLoadSystem::Instance().SaveText(Services::Get().dataFolder.Path() / kBaseFile, Platform::JsonText(json));
 }
@@ -366,8 +384,7 @@ void CloudSaveSystem::PickSaveData(bool local) {
     queueSaving.clear();
     if (local) {
         // The document that the player saw is the one to replace, and no other.
-        if (!AgreedBase()) base = Base{.player = playerId};
-        base->document = seenDocument;
+        replacing = seenDocument;
         for (const SyncData& domain : allSaveables) {
             if (const Data::ISaveable* record = LocalDataOrWarn(domain)) QueueSaveData(*record, true);
         }

@@ -104,6 +104,9 @@ private:
         std::string document;
         /// The records that it held, as the cloud holds them.
         Records records;
+        /// The fingerprints of the documents agreed on before it, oldest first: a cloud that holds one of them again
+        /// has gone back in time.
+        std::vector<std::string> earlier;
     };
 
     /// What the player is told of a cloud that answered, but not as it should. None when it did, or did not answer.
@@ -138,7 +141,7 @@ private:
     Records CloudRecords() const;
     void AdoptCloud();
     void AdoptAndRestart();
-    void QueueWhatDiffersFromBase();
+    void QueueWhatTheCloudLacks();
     void Agree(const std::string& document, const Records& records);
     std::optional<Base> ReadBase() const;
     void WriteBase() const;
@@ -169,6 +172,8 @@ private:
     std::vector<Records> sent;
     /// The fingerprint of the document last read, whatever it held.
     std::string seenDocument;
+    /// The fingerprint of the document that the next upload may replace: the one that the last choice was made on.
+    std::string replacing;
     /// The player and fingerprint of the damaged document last kept aside, which need not be looked for again.
     std::string keptAside;
     bool cloudDamaged = false;
@@ -179,6 +184,8 @@ private:
     /// What the request in flight carries.
     TypeNames uploading;
     bool lastUploadFailed = false;
+    /// The upload in flight went at once after one that found the cloud changed since the last look.
+    bool retriedAtOnce = false;
     bool awaitingItems = false;
     RoutineHandle uploadLoop, signInTimer, loading, retrying;
 };

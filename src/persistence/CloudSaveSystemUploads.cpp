@@ -72,13 +72,15 @@ void CloudSaveSystem::Upload() {
     sent.push_back(records);
     if (sent.size() > kUnansweredUploads) sent.erase(sent.begin());
     WriteSent();
-    const Base* agreed = AgreedBase();
-    const std::string expected = agreed ? agreed->document : seenDocument;
+    // A folder that this device has synced with and that has gone, such as a share that is not mounted, is not made
+    // again in its place: the share would hide that copy once it is back.
+    const bool makeFolder = !AgreedBase();
     services.cloud.Replace(
         playerId, {records.begin(), records.end()},
-        [expected](const Platform::CloudDocument& now) { return now.Fingerprint() == expected; },
+        [expected = replacing](const Platform::CloudDocument& now) { return now.Fingerprint() == expected; },
         Core::WhileAlive(*this,
-                         [this, records](const Platform::CloudDocument& answer) { FinishUpload(records, answer); }));
+                         [this, records](const Platform::CloudDocument& answer) { FinishUpload(records, answer); }),
+        makeFolder);
 }
 
 void CloudSaveSystem::FinishUpload(const Records& records, const Platform::CloudDocument& answer) {
@@ -100,6 +102,16 @@ void CloudSaveSystem::FinishUpload(const Records& records, const Platform::Cloud
         WriteSent();
     }
     Log::Info("success save data? {}", lastUploadFailed ? "Failed" : "Completed");
+
+    // Nothing went up. What the new look leaves to send goes at once, so that the settings do not say "Synced" for
+    // another period while the cloud lacks it, as after the cloud has gone or come back. Once: a document that changes
+    // at every look waits for the loop.
+    if (!answer.stale) {
+        retriedAtOnce = false;
+    } else if (!retriedAtOnce) {
+        UploadIfCompared();
+        retriedAtOnce = !uploading.empty();
+    }
 }
 
 }  // namespace Brindlecove::Persistence

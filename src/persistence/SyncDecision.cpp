@@ -22,7 +22,8 @@ SyncPlan Decide(const SyncFacts& facts) {
         case CloudCopy::Damaged: plan.verdict = Verdict::Ask; break;
         case CloudCopy::Missing:
         case CloudCopy::Agreed:
-        case CloudCopy::Sent: plan.verdict = Verdict::Keep; break;
+        case CloudCopy::Sent:
+        case CloudCopy::Earlier: plan.verdict = Verdict::Keep; break;
         case CloudCopy::Changed: plan.verdict = wouldLose ? Verdict::Ask : Verdict::Adopt; break;
     }
     return plan;

@@ -23,6 +23,9 @@ enum class CloudCopy {
     /// Holds what this device sent last, although no answer came back to say so.
     Sent,
     Changed,
+    /// Holds a copy that this device and the cloud agreed on before the last agreement: the cloud has gone back in
+    /// time, as a share restored from a backup does. All that it holds, this device has seen.
+    Earlier,
     /// Cannot be read as a profile, or holds values that a save on this device could not hold either.
     Damaged,
     /// Holds no record of the profile.

@@ -44,6 +44,8 @@ public:
         std::string body;
         /// For a `Put`: the version that the file must still have, or "" when it must not exist yet.
         std::optional<std::string> ifVersion;
+        /// For a `Put`: whether a missing folder may be made for it. A WebDAV collection never is.
+        bool makeFolder = false;
     };
     struct Answer {
         FileResult file;
@@ -57,8 +59,8 @@ public:
         bool stale = false;
         /// The server would not let this player in.
         bool refused = false;
-        /// The server or the folder answers, but will not keep or give this file: it is full, the collection is
-        /// missing, or something else stands in the file's place.
+        /// The server or the folder answers, but will not keep or give this file: it is full, the folder or the
+        /// collection is missing, or something else stands in the file's place.
         bool rejected = false;
         /// The server's certificate could not be verified.
         bool untrusted = false;

@@ -57,6 +57,7 @@ struct CloudStore::Replacement {
     CloudItems items;
     Expectation expected;
     Loaded done;
+    bool makeFolder = false;
     int looks = 0;
 };
 
@@ -65,9 +66,10 @@ void CloudStore::Load(const std::string& document, Loaded done) {
          [done = std::move(done)](const CloudBackend::Answer& answer) { done(ReadDocument(answer)); });
 }
 
-void CloudStore::Replace(const std::string& document, CloudItems items, Expectation expected, Loaded done) {
-    Attempt(
-        std::make_shared<Replacement>(Replacement{document, std::move(items), std::move(expected), std::move(done)}));
+void CloudStore::Replace(const std::string& document, CloudItems items, Expectation expected, Loaded done,
+                         bool makeFolder) {
+    Attempt(std::make_shared<Replacement>(
+        Replacement{document, std::move(items), std::move(expected), std::move(done), makeFolder}));
 }
 
 void CloudStore::Attempt(std::shared_ptr<Replacement> replacement) {
@@ -84,7 +86,8 @@ void CloudStore::Attempt(std::shared_ptr<Replacement> replacement) {
         nlohmann::json members = now.state == State::Read ? *ParseJsonObject(now.text) : nlohmann::json::object();
         for (const auto& [key, text] : replacement->items) members[key] = ParseJsonObject(text).value_or(text);
         std::string body = JsonText(members);
-        CloudBackend::Request put{Verb::Put, replacement->document + ".json", body, exists ? got.version : ""};
+        CloudBackend::Request put{Verb::Put, replacement->document + ".json", body, exists ? got.version : "",
+                                  replacement->makeFolder};
         Send(std::move(put), [this, replacement, lastLook, body](const CloudBackend::Answer& put) {
             // Another device's write, unless a fresh look finds the document as it was: a server may turn down a
             // condition on a file that changed within the last second, whatever it holds.

@@ -53,8 +53,10 @@ public:
     /// Adds or replaces these items and keeps the other items of a readable document, but only while the document is
     /// one that `expected` accepts. A write over a document that exists always carries a condition on the state that
     /// was checked, so a server that honours conditions refuses it if another write came between; it then ends stale
-    /// too. A server that names no state of its documents is not written over.
-    void Replace(const std::string& document, CloudItems items, Expectation expected, Loaded done);
+    /// too. A server that names no state of its documents is not written over. A cloud folder that is missing is made
+    /// only with `makeFolder`; a WebDAV collection never is.
+    void Replace(const std::string& document, CloudItems items, Expectation expected, Loaded done,
+                 bool makeFolder = false);
     void Delete(const std::string& document, Completion done);
 
     void Poll(Duration patience);

@@ -85,7 +85,8 @@ Answer Put(const Files& files, const fs::path& folder, const CloudBackend::Reque
            Clock::time_point deadline) {
     const fs::path path = folder / request.name;
     std::error_code ignored;
-    fs::create_directories(folder, ignored);
+    if (request.makeFolder) fs::create_directories(folder, ignored);
+    if (!fs::is_directory(folder, ignored)) return Rejected(FileResult::Failure("the cloud folder is missing"));
     const Descriptor lock(folder, O_RDONLY | O_DIRECTORY);
     if (!lock || !Lock(lock.Number(), deadline)) return {.file = FileResult::Failure("cannot lock the cloud folder")};
     SweepTemporaryFiles(folder);

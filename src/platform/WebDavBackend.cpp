@@ -194,8 +194,27 @@ WebDavBackend::~WebDavBackend() {
 }
 
 void WebDavBackend::Send(Request request, Reply reply) {
+    if (request.verb == Verb::Put && request.ifVersion && request.ifVersion->empty())
+        return PutIntoCollection(request, reply);
     if (request.verb != Verb::Get) return Start(std::move(request), std::move(reply));
     Read(request.name, askApartFirst, std::move(reply));
+}
+
+void WebDavBackend::PutIntoCollection(const Request& request, const Reply& reply) {
+    // Some servers make a missing collection for a PUT, in place of one that has only gone for a while, and which the
+    // new one would hide once it is back. The collection is described where the server can, and else fetched: Apache
+    // does not fetch a collection, and nginx does not describe one.
+    const auto putIfThere = [this, request, reply](const Answer& looked) {
+        if (!looked.file.Missing()) return Start(request, reply);
+        reply({.file = FileResult::Failure("the collection is missing"), .rejected = true});
+    };
+    Start(
+        {Verb::Get, "", kAskForState},
+        [this, putIfThere](const Answer& described) {
+            if (described.file.Failed()) return Start({Verb::Get, ""}, putIfThere);
+            putIfThere(described);
+        },
+        kPropfind);
 }
 
 void WebDavBackend::Read(const std::string& name, bool askApart, Reply reply) {

@@ -46,6 +46,8 @@ private:
     /// A `method` other than the verb's sends the request's body with it, and reads the state that the answer names.
     void Start(Request request, Reply reply, const char* method = nullptr);
     void Read(const std::string& name, bool askApart, Reply reply);
+    /// Puts a new document only into a collection that is there.
+    void PutIntoCollection(const Request& request, const Reply& reply);
 
     std::string collection;
     Duration timeLimit;

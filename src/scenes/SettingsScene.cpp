@@ -70,10 +70,11 @@ void ConflictItem(SceneObject& item) {
     Named("Level", Text(item, "", Place::BottomBand(18, 84, 20), 66));
 }
 
-Label& Balance(SceneObject& row, std::string name, Sprite icon) {
-    SceneObject& pill = Plate(row, "ui/pill", Place::Sized({360, 140})).Object();
+/// Coins get the widest pill: where two sides round to the same, they are shown to the last coin.
+Label& Balance(SceneObject& row, std::string name, Sprite icon, float width = 330) {
+    SceneObject& pill = Plate(row, "ui/pill", Place::Sized({width, 140})).Object();
     pill.name = std::move(name);
-    return PriceTag(pill, icon, "0", Place::Sized({310, 110})).amount;
+    return PriceTag(pill, icon, "0", Place::Sized({width - 50, 110})).amount;
 }
 
 void LevelLists(ConflictPanel& side, const std::string& screen) {
@@ -117,12 +118,13 @@ ConflictPanel& Side(Settings& settings, bool local) {
     auto& side = card.Add<ConflictPanel>();
     PriceTag(card, local ? "icon/device" : "icon/cloud", local ? "On this device" : "In the cloud",
              Place::TopLeft({60, 44}, {860, 130}));
-    side.stage = Named(screen + ".Stage", Text(card, "", Place::TopRight({60, 44}, {560, 130}), 84));
+    // Two lines, for a run that is told apart from the other side's by its buddies.
+    side.stage = Named(screen + ".Stage", Wrapped(Text(card, "", Place::TopRight({60, 30}, {600, 170}), 84)));
     side.details.emplace_back(side.stage->Object());
 
     SceneObject& balances = Row(card, Place::TopBand(220, 140), 24).Object();
     side.details.emplace_back(balances);
-    side.coins = Balance(balances, screen + ".Coins", "currency/coins");
+    side.coins = Balance(balances, screen + ".Coins", "currency/coins", 460);
     side.gems = Balance(balances, screen + ".Gems", "currency/gems");
     side.keys = Balance(balances, screen + ".Keys", "currency/boss-key");
     side.adTokens = Balance(balances, screen + ".Tokens", "currency/ads-token");

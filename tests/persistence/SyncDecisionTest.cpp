@@ -40,6 +40,18 @@ const Row kRows[] = {
     {"both have changed: the player is asked", true, Changed, kPlayed, kUnchanged, Ask},
     {"both have changed alike: nothing to ask", true, Changed, {Played, true, true, true}, kUnchanged, Adopt},
     {"the cloud's document has gone: this device fills it again", true, Missing, kPlayed, kUnchanged, Keep},
+    {"and so it does with nothing played since", true, Missing, kUnchanged, kUnchanged, Keep},
+    // A share restored from a backup, or made again while it was away and hidden once it came back.
+    {"a cloud gone back to a copy that this device agreed on before is never taken over", true, Earlier, kUnchanged,
+     kUnchanged, Keep},
+    {"nor is it a conflict when this device has played since", true, Earlier, kPlayed, kPlayed, Keep},
+    {"a purse begun anew is taken back, not taken from a cloud gone back in time",
+     true,
+     Earlier,
+     kTorn,
+     kPlayed,
+     Keep,
+     {"CurrencyData"}},
     // A torn, missing, unreadable or too large save.
     {"a purse begun anew takes back the agreed one, and the rest goes up",
      true,

@@ -227,10 +227,16 @@ TEST_F(WebDavTest, AWrongPasswordIsRefusedAndWritesNothing) {
     }
 }
 
-TEST_F(WebDavTest, AnUploadIntoAMissingCollectionFails) {
-    const WebDavServer server(remote.Path());
-    Connect(server.Url() + "/nowhere/");
-    EXPECT_TRUE(Replace({{"A", "{}"}}).Failed());
+// nginx makes the collections that a PUT names, and is not given the chance.
+TEST_F(WebDavTest, AnUploadIntoAMissingCollectionFailsAndMakesNoCollection) {
+    for (const auto kind : {WebDavServer::Kind::Nginx, WebDavServer::Kind::Apache, WebDavServer::Kind::Lighttpd}) {
+        const WebDavServer server(remote.Path(), kind);
+        Connect(server.Url() + "/nowhere/");
+        const CloudDocument answer = Replace({{"A", "{}"}});
+        EXPECT_EQ(answer.state, State::Rejected) << answer.error;
+        EXPECT_FALSE(std::filesystem::exists(remote / "nowhere")) << server.Url();
+        std::filesystem::remove_all(remote / "nowhere");
+    }
 }
 
 TEST_F(WebDavTest, AServerThatIsDownFails) {

@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/CloudTest.h"
 #include "support/DelayingProxy.h"
@@ -26,6 +27,12 @@ protected:
         Quit();
         Use(tablet);
         Launch();
+    }
+
+    /// What a hire changes: the purse and the run.
+    static json Hires(const Profile& device) {
+        const json records = SyncedRecords(device);
+        return {records["CurrencyData"], records["BuddyGameplayData"]};
     }
 
     static bool WearsBadge() { return World::Get().Find<UI::SettingsButton>()->notification->IsActive(); }
@@ -441,6 +448,72 @@ TEST_F(SyncTest, AFirstMeetingWithACloudThatIsAheadOnlyInStageAsksAndShowsTheSta
     EXPECT_EQ(profile.Balance(InventoryKey::Coins), 123'456);
 }
 
+// Two sides that the short forms would show alike, such as coins that both round to "900K", or the same stage with
+// another run. What tells nothing apart stays short.
+TEST_F(SyncTest, TheConflictViewShowsWhatTheShortFormsWouldHide) {
+    struct Buddy {
+        const char* name;
+        int attack, health;
+    };
+    const auto run = [](std::vector<Buddy> buddies, int chi = 0) {
+        json slots = json::array();
+        for (std::size_t slot = 0; slot < 3; ++slot) {
+            const Buddy buddy = slot < buddies.size() ? buddies[slot] : Buddy{"", 0, 0};
+            slots.push_back({{"name", buddy.name},
+                             {"levelAtk", buddy.attack},
+                             {"levelHp", buddy.health},
+                             {"evoChoice", json::array()},
+                             {"evoOffer", json::array()}});
+        }
+        return json{{"Buddies", slots}, {"LevelChiUpgrade", chi}};
+    };
+    struct Side {
+        int coins;
+        json run;
+        const char* coinsShown;
+        const char* stageShown;
+    };
+    struct Case {
+        Side local, cloud;
+    };
+    const Case cases[]{
+        {{899'558, run({{"Pig", 3, 1}}), "899 558", "Stage 1\nPig Lv3"},
+         {899'800, run({{"Pig", 1, 1}}), "899 800", "Stage 1\nPig Lv1"}},
+        {{5'000, run({{"Pig", 5, 2}, {"Rooster", 5, 3}}), "5 000", "Stage 1\nPig HP Lv2, Rooster HP Lv3"},
+         {5'000, run({{"Pig", 5, 2}, {"Rooster", 5, 1}}), "5 000", "Stage 1\nPig HP Lv2, Rooster HP Lv1"}},
+        {{5'000, run({{"Rooster", 4, 3}, {"Pig", 4, 3}}, 3), "5 000", "Stage 1\nChi Lv3"},
+         {5'000, run({{"Rooster", 4, 3}, {"Pig", 4, 3}}, 2), "5 000", "Stage 1\nChi Lv2"}},
+        {{5'000, run({{"Pig", 1, 1}}), "5 000", "Stage 1\nPig Lv1"}, {5'000, run({}), "5 000", "Stage 1\nNo buddies"}},
+    };
+    for (const Case& shown : cases) {
+        const Profile elsewhere, here;
+        elsewhere.SkipTutorial();
+        elsewhere.SetBalance(InventoryKey::Coins, shown.cloud.coins);
+        elsewhere.PatchSave("BuddyGameplayData", shown.cloud.run);
+        Use(elsewhere);
+        Launch();
+        Quit();
+
+        // The same profile but for the coins and the run, on a device that has never met the cloud.
+        fs::copy(elsewhere / "Saves", here / "Saves",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        here.SetBalance(InventoryKey::Coins, shown.local.coins);
+        here.PatchSave("BuddyGameplayData", shown.local.run);
+        Use(here);
+        Launch();
+        ASSERT_TRUE(WearsBadge()) << shown.local.stageShown;
+        OpenConflict();
+        for (const auto& [screen, side] : {std::pair{"Local", shown.local}, {"Cloud", shown.cloud}}) {
+            EXPECT_THAT(Texts(fmt::format("{}.Coins", screen)), testing::ElementsAre(side.coinsShown));
+            EXPECT_THAT(Texts(fmt::format("{}.Stage", screen)), testing::ElementsAre(side.stageShown));
+        }
+        EXPECT_EQ(Texts("Local.Gems"), Texts("Cloud.Gems"));
+        Inspect(fmt::format("conflict-hidden-{}", &shown - cases));
+        Quit();
+        fs::remove(cloud / kDocument);
+    }
+}
+
 TEST_F(SyncTest, AnUploadWhoseAnswerNeverCameIsNoConflictAfterAKill) {
     Serve(WebDavServer::Kind::Apache);
     Launch();
@@ -465,6 +538,100 @@ TEST_F(SyncTest, AnUploadWhoseAnswerNeverCameIsNoConflictAfterAKill) {
     Launch();
     EXPECT_FALSE(WearsBadge());
     EXPECT_NE(Status(), SyncStatus::Conflict);
+    EXPECT_TRUE(CloudCatchesUp(profile));
+}
+
+/// The profile's folder or collection lies in a share, and goes away and comes back as a share that was not mounted
+/// does, leaving its mount point empty.
+class GoneCloudTest : public SyncTest, public testing::WithParamInterface<std::string> {
+protected:
+    GoneCloudTest() {
+        fs::create_directories(place);
+        if (const auto kind = WebDavServer::KindNamed(GetParam())) {
+            options.platform.cloud = server.emplace(cloud.Path(), *kind).Url() + "/brindlecove/";
+            // Apache serves as another user, who is handed the share.
+            struct stat share {};
+            stat(cloud.Path().c_str(), &share);
+            EXPECT_EQ(chown(place.c_str(), share.st_uid, share.st_gid), 0);
+        } else {
+            options.platform.cloud = place;
+        }
+    }
+
+    json Held() const { return CloudRecords(fs::path("brindlecove") / kDocument); }
+    void GoAway() const { fs::rename(place, cloud / "unmounted"); }
+    /// Whatever was made in its place is hidden again.
+    void ComeBack() const {
+        fs::remove_all(place);
+        fs::rename(cloud / "unmounted", place);
+    }
+    /// What this device last agreed on with the cloud, as the cloud holds it.
+    json Agreed() const {
+        const json base = json::parse(profile.Read("sync-base.json"), nullptr, false);
+        const json agreed = base.is_object() ? base.value("records", json::object()) : json::object();
+        json records;
+        for (const auto& [type, record] : agreed.items()) records[type] = json::parse(record.get<std::string>());
+        return records;
+    }
+    /// Once the cloud holds this device's records, and the device knows that it does.
+    bool Agrees() {
+        const auto agreed = [&] { return Held() == SyncedRecords(profile) && Agreed() == Held(); };
+        return driver->WaitFor(agreed, kWait);
+    }
+
+    /// An upload period, and a moment for a server's document to settle.
+    static constexpr float kWait = 15;
+
+    const fs::path place = cloud / "brindlecove";
+};
+
+// nginx is told to make the collections that a PUT names, so the game must not give it the chance.
+INSTANTIATE_TEST_SUITE_P(Clouds, GoneCloudTest, testing::Values("Folder", "Nginx", "Apache", "Lighttpd"), CloudName);
+
+TEST_P(GoneCloudTest, ACloudThatGoesAndComesBackIsNotStoredMeanwhileAndCostsNothing) {
+    expectedErrors.emplace_back("Failed to save data");
+    for (const bool restart : {false, true}) {
+        Launch();
+        Hire();
+        ASSERT_TRUE(Agrees()) << restart;
+        const json agreed = Agreed();
+        if (restart) Quit();
+
+        GoAway();
+        if (restart) Launch();
+        Hire();
+        EXPECT_TRUE(driver->WaitFor([] { return Status() == SyncStatus::NotStored; }, kWait)) << restart;
+        EXPECT_FALSE(fs::exists(place)) << "the game made the cloud again, restart " << restart;
+        EXPECT_EQ(Agreed(), agreed) << "a missing document was agreed on, restart " << restart;
+        if (restart) Quit();
+
+        ComeBack();
+        const json played = Hires(profile);
+        if (restart) Launch();
+        EXPECT_TRUE(Agrees()) << restart;
+        EXPECT_EQ(Hires(profile), played) << "the hire was lost, restart " << restart;
+        EXPECT_EQ(Status(), SyncStatus::Synced) << restart;
+        EXPECT_FALSE(WearsBadge()) << restart;
+        Quit();
+    }
+}
+
+// A share restored from a backup, or one that a sync program brought back as it was: the cloud holds a copy that this
+// device agreed on before the last one.
+TEST_F(SyncTest, ACloudThatHasGoneBackInTimeIsNeverTakenForAnotherDevicesProgress) {
+    Launch();
+    Hire();
+    ASSERT_TRUE(CloudCatchesUp(profile));
+    const std::string earlier = cloud.Read(kDocument);
+    Hire();
+    ASSERT_TRUE(CloudCatchesUp(profile));
+    Quit();
+    const json played = Hires(profile);
+
+    cloud.Write(kDocument, earlier);
+    Launch();
+    EXPECT_FALSE(WearsBadge());
+    EXPECT_EQ(Hires(profile), played);
     EXPECT_TRUE(CloudCatchesUp(profile));
 }
 

@@ -51,8 +51,8 @@ protected:
     }
 
     /// The cloud's records, or null while its document is missing or cannot be read.
-    nlohmann::json CloudRecords() const {
-        nlohmann::json document = nlohmann::json::parse(cloud.Read(kDocument), nullptr, false);
+    nlohmann::json CloudRecords(const std::filesystem::path& at = kDocument) const {
+        nlohmann::json document = nlohmann::json::parse(cloud.Read(at), nullptr, false);
         if (!document.is_object()) return nullptr;
         nlohmann::json records;
         for (const char* record : kSyncedRecords) records[record] = document.value(record, nlohmann::json());

@@ -37,6 +37,7 @@ http {{
         client_max_body_size 64m;
         {rules}
         dav_methods PUT DELETE;
+        create_full_put_path on;
         auth_basic cloud;
         auth_basic_user_file users;
     }}

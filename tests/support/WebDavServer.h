@@ -41,9 +41,10 @@ private:
 };
 
 /// A WebDAV server of the test's own that serves a folder behind a password, which `$NETRC` is made to hold. nginx
-/// writes whatever it is sent; Apache honours `If-Match` and `If-None-Match`, so it can refuse a write over a file
-/// that has changed; lighttpd honours them too, but names the state of a file only when asked for it apart, and told
-/// to make no entity tags (`LighttpdUntagged`), it names that state by the time of the last change alone.
+/// writes whatever it is sent, and makes the collections that a PUT names where they are missing; Apache honours
+/// `If-Match` and `If-None-Match`, so it can refuse a write over a file that has changed; lighttpd honours them too,
+/// but names the state of a file only when asked for it apart, and told to make no entity tags (`LighttpdUntagged`), it
+/// names that state by the time of the last change alone.
 class WebDavServer {
 public:
     enum class Kind { Nginx, Apache, Lighttpd, LighttpdUntagged };

@@ -9,6 +9,14 @@
 
 namespace Brindlecove::UI {
 
+/// What one side of a conflict holds. A record is missing when the cloud has no copy of it.
+struct ConflictSide {
+    const Data::CurrencyData* currency = nullptr;
+    const Data::BuddyGameplayData* run = nullptr;
+    const Data::HeroData* hero = nullptr;
+    const Data::BuddyData* buddies = nullptr;
+};
+
 /// One side of a conflict, as much of it as a player needs to know which it is: the stage reached, the coins and the
 /// rarer balances, and on two tabs the levels of the equipment and of the buddies.
 class ConflictPanel : public Component {
@@ -28,9 +36,9 @@ public:
     Ref<SceneObject> unreadableNote;
     Ref<Button> keep;
 
-    /// A record is missing when the cloud has no copy of it.
-    void ApplyData(const Data::CurrencyData* currency, const Data::BuddyGameplayData* run, const Data::HeroData* hero,
-                   const Data::BuddyData* buddies, bool buddyConflict, bool heroConflict);
+    /// Shows `side` as briefly as tells it from `other`: an amount or a run that reads the same on both in short, but
+    /// differs, is shown in full.
+    void ApplyData(const ConflictSide& side, const ConflictSide& other, bool buddyConflict, bool heroConflict);
     static int GetCurrencyValue(const Data::CurrencyData* currency, InventoryKey key) {
         return currency ? currency->GetBalance(key) : 0;
     }

@@ -132,11 +132,12 @@ void Settings::SetupConflictPanel() {
     const Data::HeroData& hero = HeroManager::Instance().Data();
     const Data::BuddyData& buddies = BuddyManager::Instance().Data();
     const bool buddyConflict = cloud.CheckConflictWithLocal(buddies), heroConflict = cloud.CheckConflictWithLocal(hero);
-    panelLocal->ApplyData(&CurrencyManager::Instance().Data(), &BuddyGameplayManager::Instance().Data(), &hero,
-                          &buddies, buddyConflict, heroConflict);
-    panelCloud->ApplyData(cloud.GetCloudData<Data::CurrencyData>(), cloud.GetCloudData<Data::BuddyGameplayData>(),
-                          cloud.GetCloudData<Data::HeroData>(), cloud.GetCloudData<Data::BuddyData>(), buddyConflict,
-                          heroConflict);
+    const ConflictSide local{&CurrencyManager::Instance().Data(), &BuddyGameplayManager::Instance().Data(), &hero,
+                             &buddies};
+    const ConflictSide inCloud{cloud.GetCloudData<Data::CurrencyData>(), cloud.GetCloudData<Data::BuddyGameplayData>(),
+                               cloud.GetCloudData<Data::HeroData>(), cloud.GetCloudData<Data::BuddyData>()};
+    panelLocal->ApplyData(local, inCloud, buddyConflict, heroConflict);
+    panelCloud->ApplyData(inCloud, local, buddyConflict, heroConflict);
     panelCloud->ShowUnreadable(cloud.IsCloudDamaged());
 }
 
