@@ -67,7 +67,7 @@ void Preferences::Update(float realSeconds) {
 void Preferences::Save() {
     // Writes follow each other in order, so that the last one on the disk is the newest. No frame waits for one: a
     // change made while a write is under way goes out at the first call after it is over.
-    if (writing.valid() && writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    if (writing.Busy()) return;
     Settle();
     if (secondsToRetry <= 0) Write();
 }
@@ -78,13 +78,12 @@ void Preferences::Write() {
     nlohmann::json object = nlohmann::json::object();
     for (const auto& [key, value] : values) object[key] = std::visit([](const auto& v) { return ToJson(v); }, value);
     changed = false;
-    writing = std::async(std::launch::async,
-                         [files = files, path = path, text = JsonText(object)] { return files.Write(path, text); });
+    writing.Start(files, path, JsonText(object));
 }
 
 void Preferences::Settle() {
-    if (!writing.valid()) return;
-    const FileResult result = writing.get();
+    if (!writing.Started()) return;
+    const FileResult result = writing.Finish();
     // A failed write stays to do, and is tried again once the disk has had a while to mend.
     if (result.Failed() && !failing) log.Write(LogLevel::Warning, "Could not save the preferences: " + result.error);
     failing = result.Failed();

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <filesystem>
-#include <future>
 #include <map>
 #include <string>
 #include <string_view>
 #include <variant>
 
+#include "platform/BackgroundWrite.h"
 #include "platform/Files.h"
 #include "platform/LogFile.h"
 
@@ -65,7 +65,7 @@ private:
     bool failing = false;
     bool writable = true;
     float secondsToRetry = 0;
-    std::future<FileResult> writing;
+    BackgroundWrite writing;
 };
 
 }  // namespace Brindlecove::Platform
