@@ -57,9 +57,22 @@ void SaveLoadSystem::OnCreated() {
 }
 
 void SaveLoadSystem::OnFrame() {
+    WriteOn();
     if ((pending.empty() && !heldWaiting) || (secondsToRetry -= Time().realDelta) > 0) return;
     secondsToRetry = kRetrySeconds;
     Retry();
+}
+
+void SaveLoadSystem::OnTeardown() {
+    Settle();
+    PersistentSingleton::OnTeardown();
+}
+
+void SaveLoadSystem::Settle() {
+    do {
+        Finish();
+        WriteOn();
+    } while (writing.Started());
 }
 
 fs::path SaveLoadSystem::UnitPath() { return Services::Get().dataFolder.Path() / "saves-in-progress.json"; }
@@ -76,12 +89,12 @@ fs::path SaveLoadSystem::PathOf(std::string_view typeName, const std::string& id
 
 void SaveLoadSystem::Save(const Data::ISaveable& data) {
     const fs::path path = PathOf(data.TypeName(), data.Id());
-    if (openUnits > 0 || IsHeld(path)) {
+    if (openUnits > 0 || IsHeld(path))
         Hold({path, serializer.Serialize(&data), !IsMidFight(data)});
-    } else {
-        const Files files = IsMidFight(data) ? Files(false) : Services::Get().files;
-        Write(path, serializer.Serialize(&data), files);
-    }
+    else if (IsMidFight(data))
+        WriteLater(path, serializer.Serialize(&data));
+    else
+        Write(path, serializer.Serialize(&data), Services::Get().files);
     if (CloudSaveSystem& cloud = CloudSaveSystem::Instance(); cloud.Initialized()) cloud.QueueSaveData(data, false);
 }
 
@@ -90,15 +103,24 @@ void SaveLoadSystem::SaveText(const fs::path& path, std::string text) {
 }
 
 void SaveLoadSystem::Write(const fs::path& path, std::string text, const Files& files) {
-    if (!unreadable.contains(path)) {
-        const FileResult result = files.Write(path, text);
-        if (!result.Failed()) {
-            pending.erase(path);
-            return;
-        }
-        // That is said once, and not again at every coin.
-        if (!pending.contains(path)) Log::Warning("Could not save {}: {}", TypeOf(path), result.error);
+    // This is the newest state of the file, and two writes of one file never cross.
+    later.erase(path);
+    if (IsWritingBeside(path)) Finish();
+    if (unreadable.contains(path)) {
+        pending[path] = std::move(text);
+        return;
     }
+    const FileResult result = files.Write(path, text);
+    Written(path, std::move(text), result);
+}
+
+void SaveLoadSystem::Written(const fs::path& path, std::string text, const FileResult& result) {
+    if (!result.Failed()) {
+        pending.erase(path);
+        return;
+    }
+    // That is said once, and not again at every coin.
+    if (!pending.contains(path)) Log::Warning("Could not save {}: {}", TypeOf(path), result.error);
     pending[path] = std::move(text);
 }
 
@@ -115,7 +137,32 @@ bool SaveLoadSystem::IsHeld(const fs::path& path) const {
     return std::ranges::find(held, path, &Held::path) != held.end();
 }
 
+void SaveLoadSystem::WriteLater(const fs::path& path, std::string text) {
+    later[path] = std::move(text);
+    WriteOn();
+}
+
+void SaveLoadSystem::WriteOn() {
+    if (writing.Busy()) return;
+    Finish();
+    while (!later.empty() && !writing.Started()) {
+        auto next = later.extract(later.begin());
+        // Unflushed: the wounds survive a crash of the game if not a power cut, and the next hit writes them anew.
+        if (unreadable.contains(next.key()))
+            pending[next.key()] = std::move(next.mapped());
+        else
+            writing.Start(Files(false), next.key(), std::move(next.mapped()));
+    }
+}
+
+void SaveLoadSystem::Finish() {
+    if (writing.Started()) Written(writing.Path(), writing.Text(), writing.Finish());
+}
+
 void SaveLoadSystem::Hold(Held record) {
+    // The unit holds the newest state now: nothing older may land after it, from beside the game or from a retry.
+    later.erase(record.path);
+    if (IsWritingBeside(record.path)) Finish();
     pending.erase(record.path);
     const auto same = std::ranges::find(held, record.path, &Held::path);
     if (same == held.end())
@@ -198,6 +245,11 @@ void SaveLoadSystem::Retry() {
     if (heldWaiting && openUnits == 0) WriteHeld();
     for (auto entry = pending.begin(); entry != pending.end();) {
         const auto& [path, text] = *entry;
+        // A newer state is on its way beside the game.
+        if (later.contains(path) || IsWritingBeside(path)) {
+            ++entry;
+            continue;
+        }
         // What stood in the place of an unreadable save has been taken away.
         if (unreadable.contains(path) && Files::Read(path).Missing()) unreadable.erase(path);
         const bool written = !unreadable.contains(path) && !Services::Get().files.Write(path, text).Failed();
@@ -207,6 +259,7 @@ void SaveLoadSystem::Retry() {
 }
 
 void SaveLoadSystem::Read(Data::ISaveable& record, const std::string& id) {
+    Settle();
     const fs::path path = PathOf(record.TypeName(), id);
     const FileResult file = Files::Read(path);
     if (file.Missing()) throw std::runtime_error("Save file not found: " + path.string());
@@ -218,6 +271,7 @@ void SaveLoadSystem::Read(Data::ISaveable& record, const std::string& id) {
 }
 
 bool SaveLoadSystem::TryRead(Data::ISaveable& record, const std::string& id) {
+    Settle();
     const fs::path path = PathOf(record.TypeName(), id);
     // A write that has not gone through yet holds a newer state than the file, alone or in a unit.
     if (const auto inUnit = std::ranges::find(held, path, &Held::path); inUnit != held.end())
@@ -264,6 +318,7 @@ bool SaveLoadSystem::Populate(Data::ISaveable& record, const std::string& id, co
 }
 
 bool SaveLoadSystem::Contains(std::string_view typeName, const std::string& id) {
+    Settle();
     // What cannot even be looked at may well be there.
     std::error_code ignored;
     const fs::path path = PathOf(typeName, id);
@@ -272,6 +327,8 @@ bool SaveLoadSystem::Contains(std::string_view typeName, const std::string& id) 
 }
 
 void SaveLoadSystem::Remove(std::string_view typeName, const std::string& id) {
+    // Or a write on its way would bring the file back.
+    Settle();
     const fs::path path = PathOf(typeName, id);
     if (const FileResult result = Files::Remove(path); result.Failed()) throw std::runtime_error(result.error);
     unreadable.erase(path);

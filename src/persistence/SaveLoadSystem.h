@@ -10,6 +10,7 @@
 #include "persistence/IDataService.h"
 #include "persistence/IPersistence.h"
 #include "persistence/JsonSerializer.h"
+#include "platform/BackgroundWrite.h"
 #include "platform/Files.h"
 
 namespace Brindlecove::Persistence {
@@ -17,6 +18,9 @@ namespace Brindlecove::Persistence {
 /// The store of the player's records, each in a file `Saves/<type>/<id>.json` of the data folder. It keeps no record
 /// itself: every save writes the whole file, and tells the cloud sync about it while a player is signed in. A write
 /// that fails is tried again every few seconds, until the disk has room or the folder can be written again.
+///
+/// A guardian's wounds are saved at every hit, so they are written beside the game, and no frame waits for the disk:
+/// each write as soon as the one before is over, with the newest wounds. A kill loses only the last of them.
 ///
 /// What changes several records at once, such as coins spent on a level, saves them inside a `SaveUnit`. They are then
 /// written together: first all of them into one file of their own, then each to its place. A start that finds that
@@ -29,10 +33,14 @@ public:
 
     void OnCreated() override;
     void OnFrame() override;
+    void OnTeardown() override;
 
     void Save(const Data::ISaveable& data) override;
     /// Writes a file of the data folder that is no record but must reach the disk as surely, such as the sync's notes.
     void SaveText(const std::filesystem::path& path, std::string text);
+
+    /// Waits until every save is on the disk, or has failed to get there.
+    void Settle();
 
     /// Whether some of the player's progress is not reaching the disk.
     bool IsFailing() const { return !pending.empty() || !unreadable.empty() || heldWaiting; }
@@ -63,6 +71,17 @@ private:
     bool Contains(std::string_view typeName, const std::string& id) override;
     void Remove(std::string_view typeName, const std::string& id) override;
     void Write(const std::filesystem::path& path, std::string text, const Platform::Files& files);
+    /// Takes note of how a write went.
+    void Written(const std::filesystem::path& path, std::string text, const Platform::FileResult& result);
+    /// Writes beside the game, after whatever is being written there.
+    void WriteLater(const std::filesystem::path& path, std::string text);
+    /// Takes note of the write beside the game when it is over, and starts the next.
+    void WriteOn();
+    /// Waits for the write beside the game, and takes note of how it went.
+    void Finish();
+    bool IsWritingBeside(const std::filesystem::path& path) const {
+        return writing.Started() && writing.Path() == path;
+    }
     void Retry();
     void OpenUnit();
     void CloseUnit();
@@ -83,6 +102,9 @@ private:
     /// What could not be written yet, by file: always the newest state of its record.
     std::map<std::filesystem::path, std::string> pending;
     float secondsToRetry = kRetrySeconds;
+    /// What waits to be written beside the game, by file: always the newest state of its record.
+    std::map<std::filesystem::path, std::string> later;
+    Platform::BackgroundWrite writing;
     /// What the units save, in the order in which it was first saved, from when one opens until all of it is down.
     std::vector<Held> held;
     /// The units have changed the preferences too, which are held back meanwhile.

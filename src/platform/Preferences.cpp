@@ -67,7 +67,7 @@ void Preferences::Update(float realSeconds) {
 void Preferences::Save() {
     // Writes follow each other in order, so that the last one on the disk is the newest. No frame waits for one: a
     // change made while a write is under way goes out at the first call after it is over.
-    if (held || (writing.valid() && writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)) return;
+    if (held || writing.Busy()) return;
     Settle();
     if (secondsToRetry <= 0) Write();
 }
@@ -90,13 +90,12 @@ void Preferences::Write() {
     if (!changed || !writable) return;
 
     changed = false;
-    writing =
-        std::async(std::launch::async, [files = files, path = path, text = Text()] { return files.Write(path, text); });
+    writing.Start(files, path, Text());
 }
 
 void Preferences::Settle() {
-    if (!writing.valid()) return;
-    const FileResult result = writing.get();
+    if (!writing.Started()) return;
+    const FileResult result = writing.Finish();
     // A failed write stays to do, and is tried again once the disk has had a while to mend.
     if (result.Failed() && !failing) log.Write(LogLevel::Warning, "Could not save the preferences: " + result.error);
     failing = result.Failed();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <future>
 #include <map>
 #include <string>
 #include <string_view>
@@ -9,6 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/BackgroundWrite.h"
 #include "platform/Files.h"
 #include "platform/LogFile.h"
 
@@ -88,7 +88,7 @@ private:
     bool writable = true;
     bool held = false;
     float secondsToRetry = 0;
-    std::future<FileResult> writing;
+    BackgroundWrite writing;
 };
 
 }  // namespace Brindlecove::Platform

@@ -7,6 +7,7 @@
 #include "persistence/FileDataService.h"
 #include "support/Hazards.h"
 #include "support/Launch.h"
+#include "support/Process.h"
 #include "support/ScratchFolder.h"
 #include "support/WorldTest.h"
 
@@ -23,10 +24,12 @@ const std::string kFile = "Saves/GuardianPlayerData/Mine.json";
 
 class SaveLoadSystemTest : public testing::Test {
 protected:
+    /// As a hit on a guardian saves it, and then waits until that has reached the disk.
     void SaveDamage(int damage) {
         GuardianPlayerData record("Mine");
         record.damageProgress = damage;
         store.Save(record);
+        store.Settle();
     }
 
     LogCapture log;
@@ -54,6 +57,7 @@ TEST_F(SaveLoadSystemTest, SavesLoadsAndDeletesARecord) {
 TEST_F(SaveLoadSystemTest, TheIdInAFileNeverDecidesAPath) {
     data.Write(kFile, R"({"_id":"../../escaped","damageProgress":5})");
     store.Save(store.Load<GuardianPlayerData>("Mine"));
+    store.Settle();
     EXPECT_THAT(data.Read(kFile), HasSubstr(R"("_id":"Mine")"));
     EXPECT_FALSE(std::filesystem::exists(data / "escaped.json"));
 }
@@ -70,6 +74,37 @@ TEST_F(SaveLoadSystemTest, FailedWritesAreReportedOnceAndLeaveTheOldSave) {
 
     SaveDamage(4);
     EXPECT_EQ(store.Load<GuardianPlayerData>("Mine").damageProgress, 4);
+}
+
+TEST_F(SaveLoadSystemTest, AGuardiansWoundsGoToTheDiskBesideTheFramesAndNeverOvertakeItsDefeat) {
+    SaveDamage(1);
+    GuardianPlayerData guardian("Mine");
+    {
+        const SlowFirstOpen slow((data / kFile).parent_path(), std::chrono::seconds(2));
+        for (const int damage : {2, 3, 4}) {
+            guardian.damageProgress = damage;
+            store.Save(guardian);
+        }
+        ASSERT_TRUE(Eventually([&] { return slow.Held(); }, std::chrono::seconds(10)));
+        EXPECT_THAT(data.Read(kFile), HasSubstr(R"("damageProgress":1)")) << "A hit waited for the disk";
+        // The frames carry the newest wounds to the disk as soon as it answers.
+        EXPECT_TRUE(Eventually([&] {
+            launch.RunFrames();
+            return data.Read(kFile).find(R"("damageProgress":4)") != std::string::npos;
+        }));
+    }
+
+    // The defeat is written at once, and no wounds on their way come after it.
+    guardian.damageProgress = 5;
+    store.Save(guardian);
+    guardian.beatenCount = 1;
+    guardian.damageProgress = 0;
+    store.Save(guardian);
+    const std::string kBeaten = R"({"_id":"Mine","beatenCount":1,"damageProgress":0})";
+    EXPECT_EQ(data.Read(kFile), kBeaten);
+    store.Settle();
+    EXPECT_EQ(data.Read(kFile), kBeaten);
+    EXPECT_TRUE(log.warnings.empty());
 }
 
 TEST_F(SaveLoadSystemTest, ADamagedSaveIsKeptAsideWithOneWarning) {

@@ -1,10 +1,14 @@
 #include <poll.h>
 #include <sys/inotify.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
+#include "managers/GuardianManager.h"
 #include "persistence/SaveLoadSystem.h"
 #include "soak/SoakTest.h"
 #include "support/Hazards.h"
+#include "support/Launch.h"
 #include "support/Process.h"
 #include "ui/header/SaveNotice.h"
 
@@ -238,6 +242,63 @@ TEST_F(SavingTest, AKillAsSoonAsADailyClaimTouchesTheDiskLeavesItWholeOrUndone) 
         fmt::print("{}: {} of {} kills came between the mark and the gift\n", claim.kind, between, attempt);
         EXPECT_GT(between, 0) << claim.kind;
     }
+}
+
+TEST_F(SoakTest, AKillInAGuardianFightLosesAtMostTheWoundsOfItsLastQuarterSecond) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kQuarter = std::chrono::milliseconds(250);
+    constexpr int kFrames = 20'000;
+    /// What the fight in the other process has dealt, and when, frame by frame, for as long as it lives.
+    struct Tally {
+        struct Mark {
+            Clock::time_point at;
+            int wounds;
+        };
+        std::atomic<int> frames;
+        std::array<Mark, kFrames> marks;
+    };
+    auto* tally =
+        static_cast<Tally*>(mmap(nullptr, sizeof(Tally), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(tally, MAP_FAILED);
+    std::mt19937 generator(seed);
+
+    for (int kill = 0; kill < Setting("BRINDLECOVE_KILLS", 4); ++kill) {
+        tally->frames = 0;
+        const pid_t fight = fork();
+        if (fight == 0) {
+            // A hit at every frame, each frame a millisecond or so. This process ends here, whatever happens.
+            try {
+                Testing::Launch launch{{.dataDir = profile.Path()}};
+                auto& guardians = Managers::GuardianManager::Instance();
+                guardians.Initialize();
+                for (int frame = 0; frame < kFrames; ++frame) {
+                    guardians.ApplyDamageProgress(1 + frame % 7);
+                    tally->marks[frame] = {Clock::now(), guardians.Data().damageProgress};
+                    tally->frames.store(frame + 1);
+                    launch.RunFrames();
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+            } catch (...) {
+                _exit(1);
+            }
+            _exit(0);
+        }
+        const bool fighting = Eventually([&] { return tally->frames > 0; });
+        if (fighting) std::this_thread::sleep_for(kQuarter + std::chrono::milliseconds(generator() % 500));
+        const Clock::time_point killed = Clock::now();
+        ::kill(fight, SIGKILL);
+        waitpid(fight, nullptr, 0);
+        ASSERT_TRUE(fighting);
+
+        const int kept = profile.Save("GuardianPlayerData")["damageProgress"];
+        const auto last = tally->marks.begin() + tally->frames;
+        const auto late = std::ranges::find_if(tally->marks.begin(), last,
+                                               [&](const Tally::Mark& mark) { return mark.at > killed - kQuarter; });
+        ASSERT_NE(late, tally->marks.begin()) << "kill " << kill;
+        EXPECT_GE(kept, std::prev(late)->wounds) << "kill " << kill << ", " << last - late << " frames before it";
+        EXPECT_LE(kept, std::prev(last)->wounds + 7) << "kill " << kill;
+    }
+    munmap(tally, sizeof(Tally));
 }
 
 TEST_F(SavingTest, WithEveryWriteFailingTheGamePlaysOnAndTheOldSavesStay) {

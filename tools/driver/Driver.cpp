@@ -8,6 +8,7 @@
 #include "engine/ui/Widgets.h"
 #include "engine/window/Display.h"
 #include "gameplay/units/HitableObject.h"
+#include "persistence/SaveLoadSystem.h"
 
 namespace Brindlecove::Tools {
 namespace {
@@ -115,7 +116,10 @@ void Driver::Wheel(float notches) {
     Settle();
 }
 
-void Driver::Settle() { Platform::Services::Get().preferences.Flush(); }
+void Driver::Settle() {
+    if (auto* saves = Persistence::SaveLoadSystem::Current()) saves->Settle();
+    Platform::Services::Get().preferences.Flush();
+}
 
 void Driver::Drag(Vec2 from, Vec2 to) {
     Press(from);
