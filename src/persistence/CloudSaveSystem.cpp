@@ -58,6 +58,7 @@ void CloudSaveSystem::OnFrame() {
     const bool reachable = Services::Get().device.IsReachable();
     if (reachable && !std::exchange(wasReachable, reachable)) TryAgain();
     wasReachable = reachable;
+    SendOnceNoted();
 }
 
 const SyncData* CloudSaveSystem::Find(std::string_view typeName) const {
@@ -351,8 +352,10 @@ void CloudSaveSystem::WriteBase() const {
     SaveLoadSystem::Instance().SaveText(Services::Get().dataFolder.Path() / kBaseFile, Platform::JsonText(json));
 }
 
+std::filesystem::path CloudSaveSystem::SentPath() { return Services::Get().dataFolder.Path() / kSentFile; }
+
 void CloudSaveSystem::ReadSent() {
-    const Platform::FileResult file = Platform::Files::Read(Services::Get().dataFolder.Path() / kSentFile);
+    const Platform::FileResult file = Platform::Files::Read(SentPath());
     const auto json = Platform::ParseJsonObject(file.text);
     sent.clear();
     try {
@@ -364,7 +367,7 @@ void CloudSaveSystem::ReadSent() {
 
 void CloudSaveSystem::WriteSent() const {
     const nlohmann::json json{{"uploads", sent}};
-    SaveLoadSystem::Instance().SaveText(Services::Get().dataFolder.Path() / kSentFile, Platform::JsonText(json));
+    SaveLoadSystem::Instance().SaveText(SentPath(), Platform::JsonText(json));
 }
 
 bool CloudSaveSystem::CheckConflictWithLocal(const Data::ISaveable* local) const {

@@ -145,6 +145,7 @@ private:
     void Agree(const std::string& document, const Records& records);
     std::optional<Base> ReadBase() const;
     void WriteBase() const;
+    static std::filesystem::path SentPath();
     void ReadSent();
     void WriteSent() const;
 
@@ -152,6 +153,9 @@ private:
     Routine UploadLoop();
     void UploadIfCompared();
     void Upload();
+    /// Sends the upload made on an earlier frame once its note is on the disk.
+    void SendOnceNoted();
+    void Send();
     void FinishUpload(const Records& records, const Platform::CloudDocument& answer);
 
     static inline ProfileLink profile;
@@ -183,6 +187,9 @@ private:
     TypeNames queueSaving;
     /// What the request in flight carries.
     TypeNames uploading;
+    /// The records of an upload that waits for its note, and the frame on which it was made.
+    std::optional<Records> unsent;
+    std::uint64_t unsentFrame = 0;
     bool lastUploadFailed = false;
     /// The upload in flight went at once after one that found the cloud changed since the last look.
     bool retriedAtOnce = false;

@@ -2,6 +2,7 @@
 
 #include "core/WhileAlive.h"
 #include "persistence/CloudSaveSystem.h"
+#include "persistence/SaveLoadSystem.h"
 #include "platform/Services.h"
 
 namespace Brindlecove::Persistence {
@@ -47,6 +48,11 @@ void CloudSaveSystem::UploadBeforeQuit() {
     bool sent = false;
     const auto finished = [&] {
         if (uploading.empty() && !std::exchange(sent, true)) UploadIfCompared();
+        // The game is closing, and waits for the disk anyway.
+        if (unsent) {
+            SaveLoadSystem::Instance().Settle();
+            Send();
+        }
         return uploading.empty();
     };
     Services::Get().WaitUntil(finished, kQuitTimeLimit);
@@ -68,14 +74,25 @@ void CloudSaveSystem::Upload() {
         if (domain.LocalData()) records[domain.typeName] = domain.LocalText();
     }
     uploading = std::exchange(queueSaving, {});
-    // The server may store it and the game end before the answer comes, so the next start must know it as its own.
+    // The server may store it and the game end before the answer comes, so the next start must know it as its own:
+    // it goes once that note is down, on a later frame, and this one does not wait for the disk.
     sent.push_back(records);
     if (sent.size() > kUnansweredUploads) sent.erase(sent.begin());
     WriteSent();
+    unsent = std::move(records);
+    unsentFrame = Time().frame;
+}
+
+void CloudSaveSystem::SendOnceNoted() {
+    if (unsent && Time().frame != unsentFrame && !SaveLoadSystem::Instance().IsWriting(SentPath())) Send();
+}
+
+void CloudSaveSystem::Send() {
+    const Records records = *std::exchange(unsent, std::nullopt);
     // A folder that this device has synced with and that has gone, such as a share that is not mounted, is not made
     // again in its place: the share would hide that copy once it is back.
     const bool makeFolder = !AgreedBase();
-    services.cloud.Replace(
+    Services::Get().cloud.Replace(
         playerId, {records.begin(), records.end()},
         [expected = replacing](const Platform::CloudDocument& now) { return now.Fingerprint() == expected; },
         Core::WhileAlive(*this,

@@ -92,19 +92,24 @@ void SaveLoadSystem::Save(const Data::ISaveable& data) {
     if (openUnits > 0 || IsHeld(path))
         Hold({path, serializer.Serialize(&data), !IsMidFight(data)});
     else if (IsMidFight(data))
-        WriteLater(path, serializer.Serialize(&data));
+        WriteLater(path, serializer.Serialize(&data), false);
     else
         Write(path, serializer.Serialize(&data), Services::Get().files);
     if (CloudSaveSystem& cloud = CloudSaveSystem::Instance(); cloud.Initialized()) cloud.QueueSaveData(data, false);
 }
 
-void SaveLoadSystem::SaveText(const fs::path& path, std::string text) {
-    Write(path, std::move(text), Services::Get().files);
+void SaveLoadSystem::SaveText(const fs::path& path, std::string text) { WriteLater(path, std::move(text), true); }
+
+bool SaveLoadSystem::IsWriting(const fs::path& path) {
+    WriteOn();
+    // A virtual clock would outrun any disk, so there the frame waits for it, and a replay goes the same way each time.
+    if (Services::Get().calendar.IsVirtual()) Settle();
+    return IsOnItsWay(path);
 }
 
 void SaveLoadSystem::Write(const fs::path& path, std::string text, const Files& files) {
     // This is the newest state of the file, and two writes of one file never cross.
-    later.erase(path);
+    Unqueue(path);
     if (IsWritingBeside(path)) Finish();
     if (unreadable.contains(path)) {
         pending[path] = std::move(text);
@@ -137,21 +142,27 @@ bool SaveLoadSystem::IsHeld(const fs::path& path) const {
     return std::ranges::find(held, path, &Held::path) != held.end();
 }
 
-void SaveLoadSystem::WriteLater(const fs::path& path, std::string text) {
-    later[path] = std::move(text);
+void SaveLoadSystem::WriteLater(const fs::path& path, std::string text, bool flush) {
+    Unqueue(path);
+    later.push_back({path, std::move(text), flush});
     WriteOn();
+}
+
+void SaveLoadSystem::Unqueue(const fs::path& path) {
+    std::erase_if(later, [&](const Held& file) { return file.path == path; });
 }
 
 void SaveLoadSystem::WriteOn() {
     if (writing.Busy()) return;
     Finish();
     while (!later.empty() && !writing.Started()) {
-        auto next = later.extract(later.begin());
-        // Unflushed: the wounds survive a crash of the game if not a power cut, and the next hit writes them anew.
-        if (unreadable.contains(next.key()))
-            pending[next.key()] = std::move(next.mapped());
+        Held next = std::move(later.front());
+        later.erase(later.begin());
+        // Unflushed, the wounds survive a crash of the game if not a power cut, and the next hit writes them anew.
+        if (unreadable.contains(next.path))
+            pending[next.path] = std::move(next.text);
         else
-            writing.Start(Files(false), next.key(), std::move(next.mapped()));
+            writing.Start(next.flush ? Services::Get().files : Files(false), next.path, std::move(next.text));
     }
 }
 
@@ -161,7 +172,7 @@ void SaveLoadSystem::Finish() {
 
 void SaveLoadSystem::Hold(Held record) {
     // The unit holds the newest state now: nothing older may land after it, from beside the game or from a retry.
-    later.erase(record.path);
+    Unqueue(record.path);
     if (IsWritingBeside(record.path)) Finish();
     pending.erase(record.path);
     const auto same = std::ranges::find(held, record.path, &Held::path);
@@ -246,7 +257,7 @@ void SaveLoadSystem::Retry() {
     for (auto entry = pending.begin(); entry != pending.end();) {
         const auto& [path, text] = *entry;
         // A newer state is on its way beside the game.
-        if (later.contains(path) || IsWritingBeside(path)) {
+        if (IsOnItsWay(path)) {
             ++entry;
             continue;
         }

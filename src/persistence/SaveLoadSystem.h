@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -37,7 +38,11 @@ public:
 
     void Save(const Data::ISaveable& data) override;
     /// Writes a file of the data folder that is no record but must reach the disk as surely, such as the sync's notes.
+    /// It is written beside the game, after what was handed over before it, and waits for the disk there.
     void SaveText(const std::filesystem::path& path, std::string text);
+    /// Whether a text handed over for the file is still on its way to the disk. Once it is not, the file holds it, or
+    /// its write has failed and is retried.
+    bool IsWriting(const std::filesystem::path& path);
 
     /// Waits until every save is on the disk, or has failed to get there.
     void Settle();
@@ -57,7 +62,7 @@ public:
 private:
     friend class SaveUnit;
 
-    /// The newest text of a record saved inside a unit.
+    /// The newest text of a file, saved inside a unit or waiting to be written beside the game.
     struct Held {
         std::filesystem::path path;
         std::string text;
@@ -74,13 +79,17 @@ private:
     /// Takes note of how a write went.
     void Written(const std::filesystem::path& path, std::string text, const Platform::FileResult& result);
     /// Writes beside the game, after whatever is being written there.
-    void WriteLater(const std::filesystem::path& path, std::string text);
+    void WriteLater(const std::filesystem::path& path, std::string text, bool flush);
+    void Unqueue(const std::filesystem::path& path);
     /// Takes note of the write beside the game when it is over, and starts the next.
     void WriteOn();
     /// Waits for the write beside the game, and takes note of how it went.
     void Finish();
     bool IsWritingBeside(const std::filesystem::path& path) const {
         return writing.Started() && writing.Path() == path;
+    }
+    bool IsOnItsWay(const std::filesystem::path& path) const {
+        return std::ranges::find(later, path, &Held::path) != later.end() || IsWritingBeside(path);
     }
     void Retry();
     void OpenUnit();
@@ -102,8 +111,9 @@ private:
     /// What could not be written yet, by file: always the newest state of its record.
     std::map<std::filesystem::path, std::string> pending;
     float secondsToRetry = kRetrySeconds;
-    /// What waits to be written beside the game, by file: always the newest state of its record.
-    std::map<std::filesystem::path, std::string> later;
+    /// What waits to be written beside the game, one text a file, always the newest state of its record, in the order
+    /// of the last hand-over: a note written after another reaches the disk after it.
+    std::vector<Held> later;
     Platform::BackgroundWrite writing;
     /// What the units save, in the order in which it was first saved, from when one opens until all of it is down.
     std::vector<Held> held;

@@ -23,6 +23,7 @@ using namespace Managers;
 using namespace Testing;
 using nlohmann::json;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -281,6 +282,8 @@ TEST_F(CloudSaveTest, TheRecordOfASyncIsSavedAsSurelyAsTheProfile) {
     SetGems(3);
     launch->RunSeconds(11);
     EXPECT_EQ(CloudGems(), 3);
+    // The record is written beside the game: that it failed is known once its write is over.
+    SaveLoadSystem::Instance().Settle();
     EXPECT_TRUE(SaveLoadSystem::Instance().IsFailing()) << "the notice shows";
 
     std::filesystem::remove(record);
@@ -294,6 +297,36 @@ TEST_F(CloudSaveTest, TheRecordOfASyncIsSavedAsSurelyAsTheProfile) {
     EXPECT_EQ(Play(phone), SyncStatus::Synced) << "the cloud holds what this device last agreed on";
     Quit();
     EXPECT_EQ(CloudGems(), 4);
+}
+
+TEST_F(CloudSaveTest, AnUploadGoesOnceItsNoteIsDownAndNoFrameWritesTheNotes) {
+    Play(phone);
+    launch->RunSeconds(11);
+    WritesIn writes(phone.Path());
+    // Whether the notes on the disk know the cloud's purse for this device's own, from before the request went.
+    const auto noted = [&] {
+        const json purse = json::parse(Document())["CurrencyData"];
+        const auto holds = [&](const json& records) {
+            return records.contains("CurrencyData") && json::parse(records["CurrencyData"].get<std::string>()) == purse;
+        };
+        const json sentNote = json::parse(phone.Read("sync-sent.json"), nullptr, false);
+        const json baseNote = json::parse(phone.Read("sync-base.json"), nullptr, false);
+        return std::ranges::any_of(sentNote.value("uploads", json::array()), holds) ||
+               holds(baseNote.value("records", json::object()));
+    };
+
+    SetGems(5);
+    {
+        // On a disk that is slow to answer, the note is the first file of the folder that the game writes.
+        const SlowFirstOpen slow(phone.Path(), std::chrono::milliseconds(500));
+        for (int frame = 0; frame < 12 * 60 && CloudGems() != 5; ++frame) launch->RunFrames();
+        ASSERT_EQ(CloudGems(), 5);
+        EXPECT_TRUE(slow.Held());
+        EXPECT_TRUE(noted()) << "the upload reached the cloud before its note reached the disk";
+    }
+    launch->RunSeconds(1);
+    EXPECT_EQ(Cloud().GetSyncStatus(), SyncStatus::Synced);
+    EXPECT_THAT(writes.ByThisThread(), Each(Not(HasSubstr("sync-")))) << "a frame waited for the disk";
 }
 
 TEST_F(CloudSaveTest, AnotherAccountOnTheSameDeviceFillsItsOwnCloudCopy) {

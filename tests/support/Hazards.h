@@ -190,6 +190,40 @@ private:
     std::thread answering;
 };
 
+/// Tells which thread wrote each file in the folder (not below it): a frame that waits for the disk shows as a write
+/// by the game's own thread. Making it takes root.
+class WritesIn {
+public:
+    explicit WritesIn(const std::filesystem::path& folder)
+        : events(fanotify_init(FAN_CLASS_NOTIF | FAN_REPORT_TID | FAN_CLOEXEC | FAN_NONBLOCK, O_RDONLY | O_CLOEXEC)) {
+        if (events < 0 ||
+            fanotify_mark(events, FAN_MARK_ADD, FAN_CLOSE_WRITE | FAN_EVENT_ON_CHILD, AT_FDCWD, folder.c_str()) != 0)
+            throw std::runtime_error("Cannot watch " + folder.string() + ": " + std::strerror(errno));
+    }
+    WritesIn(const WritesIn&) = delete;
+    WritesIn& operator=(const WritesIn&) = delete;
+    ~WritesIn() { close(events); }
+
+    /// The names of the files that this thread has written since the last time it asked, as they are called now.
+    std::vector<std::string> ByThisThread() {
+        std::vector<std::string> names;
+        alignas(fanotify_event_metadata) char buffer[4096];
+        for (ssize_t length; (length = read(events, buffer, sizeof buffer)) > 0;) {
+            auto* event = reinterpret_cast<fanotify_event_metadata*>(buffer);
+            for (ssize_t left = length; FAN_EVENT_OK(event, left); event = FAN_EVENT_NEXT(event, left)) {
+                std::error_code gone;
+                const auto name = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(event->fd), gone);
+                if (event->pid == gettid()) names.push_back(name.filename().string());
+                close(event->fd);
+            }
+        }
+        return names;
+    }
+
+private:
+    int events;
+};
+
 /// A well-formed JSON object whose one member is nested deeply enough to overflow the stack of whatever recurses.
 inline std::string DeeplyNested(const std::string& member) {
     constexpr int kDepth = 200'000;
