@@ -108,7 +108,8 @@ Routine CloudSaveSystem::KeepTrying() {
 }
 
 void CloudSaveSystem::TryAgain() {
-    if (saveState == CloudSaveState::Success || loading.IsRunning() || Initializing() ||
+    // A network that comes back while the profile loads waits for the start-up, which signs in once it is loaded.
+    if (!profileLoaded || saveState == CloudSaveState::Success || loading.IsRunning() || Initializing() ||
         !Services::Get().device.IsReachable())
         return;
     if (Services::Get().signIn.IsSignedIn()) {

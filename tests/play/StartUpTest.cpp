@@ -150,6 +150,22 @@ TEST_F(StartUpTest, DamagedPreferencesKeepTheAnonymousPlayersCloudCopy) {
     EXPECT_TRUE(std::filesystem::exists(profile / "cloud" / (id.get<std::string>() + ".json")));
 }
 
+TEST_F(StartUpTest, ANetworkThatComesBackWhileTheProfileLoadsSignsInOnceItIsLoaded) {
+    // The first start makes the profile, and the second finds it played.
+    for (const bool played : {false, true}) {
+        SCOPED_TRACE(played ? "a played profile" : "a new one");
+        driver = std::make_unique<Tools::Driver>(options);
+        driver->SetNetwork(false);
+        driver->Wait(3);
+        driver->SetNetwork(true);
+        // Well before a sign-in that was never answered would be given up.
+        EXPECT_TRUE(driver->WaitFor([] { return Persistence::CloudSaveSystem::Instance().Initialized(); }, 5));
+        WaitForLobby();
+        Quit();
+        EXPECT_EQ(profile.Save("GeneralData")["CloudPlayerId"], profile.Preference("AnonymousPlayerId"));
+    }
+}
+
 TEST_F(StartUpTest, NothingUnderTheLoadingScreenTakesATouch) {
     driver = std::make_unique<Tools::Driver>(options);
     std::set<std::string> reachable;
