@@ -302,7 +302,7 @@ void CloudSaveSystem::Agree(const std::string& document, const Records& records)
 }
 
 std::optional<CloudSaveSystem::Base> CloudSaveSystem::ReadBase() const {
-    const Platform::FileResult file = Platform::Files::Read(Services::Get().dataFolder.Path() / kBaseFile);
+    const Platform::FileResult file = SaveLoadSystem::ReadText(Services::Get().dataFolder.Path() / kBaseFile);
     if (file.Missing()) return std::nullopt;
     const auto json = Platform::ParseJsonObject(file.text);
     try {
@@ -325,7 +325,7 @@ void CloudSaveSystem::WriteBase() const {
 }
 
 void CloudSaveSystem::ReadSent() {
-    const Platform::FileResult file = Platform::Files::Read(Services::Get().dataFolder.Path() / kSentFile);
+    const Platform::FileResult file = SaveLoadSystem::ReadText(Services::Get().dataFolder.Path() / kSentFile);
     const auto json = Platform::ParseJsonObject(file.text);
     sent.clear();
     try {

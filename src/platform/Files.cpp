@@ -64,7 +64,7 @@ std::optional<std::string> ObstacleAt(const fs::path& path, Files::Kind kind) {
     using Kind = Files::Kind;
     struct stat info {};
     if (lstat(path.c_str(), &info) != 0) return {};
-    if (S_ISLNK(info.st_mode) && kind != Kind::Temporary && stat(path.c_str(), &info) != 0) {
+    if (S_ISLNK(info.st_mode) && kind != Kind::InPlace && stat(path.c_str(), &info) != 0) {
         if (errno == ELOOP) return "a loop of links";
         if (errno == ENOENT && kind == Kind::Folder) return "a link that leads nowhere";
         return {};
@@ -103,7 +103,7 @@ FileResult Files::Write(const fs::path& path, std::string_view text) const {
     const fs::path temporary = path.string() + temporarySuffix;
     FileResult result = Fill(temporary, text, flush);
     // What stands there and is no plain file fails the write at once; it is moved aside, and the write goes on.
-    if (result.Failed() && MakeWay(temporary, Kind::Temporary)) result = Fill(temporary, text, flush);
+    if (result.Failed() && MakeWay(temporary, Kind::InPlace)) result = Fill(temporary, text, flush);
     if (!result.Failed()) result = Rename(temporary, path);
     if (result.Failed()) unlink(temporary.c_str());
     return result;

@@ -111,6 +111,12 @@ TEST_F(StartUpTest, WhatCannotBeAFileOrAFolderOfTheGamesIsMovedAsideAndSavingGoe
         {"Saves/HeroData", LinkToNowhere},
         {"Saves/HeroData/HeroDataSave.json", Loop},
         {"Saves/HeroData/HeroDataSave.json", Huge},
+        {"brindlecove.lock", Folder},
+        {"brindlecove.lock", Pipe},
+        {"brindlecove.lock", Loop},
+        {"brindlecove.lock", LinkToNowhere},
+        {"sync-base.json", Folder},
+        {"sync-sent.json", Folder},
     };
     for (const auto& [place, oddity] : cases) {
         SCOPED_TRACE(fmt::format("{} as {}", place, kOddities[static_cast<int>(oddity)]));

@@ -229,6 +229,21 @@ TEST_F(SavingTest, WhileSavesFailANoticeSaysSoInTheLobbyAndInARun) {
     }
 }
 
+TEST_F(SavingTest, AStartOnAFolderThatCannotBeWrittenPlaysAndSaysSo) {
+    const SmallDisk folder(profile.Path(), 4 << 20);
+    folder.SetReadOnly(true);
+    Launch();
+    EXPECT_TRUE(Shows(UI::SaveNotice::kText));
+    Inspect("read-only-start");
+
+    folder.SetReadOnly(false);
+    driver->Wait(Persistence::SaveLoadSystem::kRetrySeconds + 0.5f);
+    EXPECT_FALSE(Shows(UI::SaveNotice::kText));
+    const int level = profile.Save("BuddyGameplayData")["Buddies"][0]["levelHp"];
+    Tap("Card0.Health");
+    EXPECT_EQ(profile.Save("BuddyGameplayData")["Buddies"][0]["levelHp"], level + 1);
+}
+
 TEST_F(SavingTest, ASaveThatCannotBeReadIsToldOfAndNeverWrittenOver) {
     const fs::path purse = profile / "Saves/CurrencyData/CurrencyDataSave.json";
     const std::string before = profile.Read(purse);
