@@ -51,14 +51,12 @@ void SaveLoadSystem::OnCreated() {
     PersistentSingleton::OnCreated();
     const Services& services = Services::Get();
     dataService = std::make_unique<FileDataService>(&serializer, services.dataFolder.Path(), services.files);
-    folderWritable = services.dataFolder.IsWritable();
     FinishUnit();
 }
 
 void SaveLoadSystem::OnFrame() {
-    if ((pending.empty() && folderWritable) || (secondsToRetry -= Time().realDelta) > 0) return;
+    if (pending.empty() || (secondsToRetry -= Time().realDelta) > 0) return;
     secondsToRetry = kRetrySeconds;
-    folderWritable = Services::Get().dataFolder.IsWritable();
     Retry();
 }
 

@@ -34,8 +34,8 @@ public:
     /// Reads such a file, after moving aside what stands in its place and could never be one.
     static Platform::FileResult ReadText(const std::filesystem::path& path);
 
-    /// Whether some of the player's progress is not reaching the disk, or would not if it changed.
-    bool IsFailing() const { return !pending.empty() || !unreadable.empty() || !folderWritable; }
+    /// Whether some of the player's progress is not reaching the disk.
+    bool IsFailing() const { return !pending.empty() || !unreadable.empty(); }
 
     /// Where the saves of a unit wait while they are put in place, beside the folder "Saves".
     static std::filesystem::path UnitPath();
@@ -79,8 +79,6 @@ private:
     /// What could not be written yet, by file: always the newest state of its record.
     std::map<std::filesystem::path, std::string> pending;
     float secondsToRetry = kRetrySeconds;
-    /// As the data folder was when last looked at: at the start, and then whenever saves are tried again.
-    bool folderWritable = true;
     /// In the order in which they were first saved, so that a crash in between leaves the first ones written.
     std::vector<Held> held;
     int openUnits = 0;

@@ -66,6 +66,4 @@ DataFolder::DataFolder(const fs::path& wanted)
     }
 }
 
-bool DataFolder::IsWritable() const { return CanWrite(path); }
-
 }  // namespace Brindlecove::Platform

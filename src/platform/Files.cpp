@@ -124,9 +124,11 @@ std::optional<Files::Obstacle> Files::MakeWay(const fs::path& path, Kind kind) {
 FileResult Files::KeepCopy(const fs::path& path, std::string_view text) const { return Write(AsideOf(path), text); }
 
 FileResult Files::Append(const fs::path& path, std::string_view text) {
-    const Descriptor file(path, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK);
-    if (!file) return SystemFailure(path);
-    FileResult result = Append(file.Number(), text);
+    constexpr int kFlags = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK;
+    std::optional<Descriptor> file(std::in_place, path, kFlags);
+    if (!*file && MakeWay(path, Kind::InPlace)) file.emplace(path, kFlags);
+    if (!*file) return SystemFailure(path);
+    FileResult result = Append(file->Number(), text);
     if (result.Failed()) result.error = fmt::format("{}: {}", path.string(), result.error);
     return result;
 }

@@ -61,8 +61,9 @@ public:
     /// Writes what a damaged file held to the first free one of those names, and leaves the file where it is.
     FileResult KeepCopy(const std::filesystem::path& path, std::string_view text) const;
 
-    /// Adds to the end of a regular file, made when it is missing, and never waits for a reader as a pipe would. The
-    /// text goes in whole or not at all, so a full disk leaves no torn line.
+    /// Adds to the end of a regular file, made when it is missing, and never waits for a reader as a pipe would. What
+    /// stands in its place and is no plain file is moved aside first. The text goes in whole or not at all, so a full
+    /// disk leaves no torn line.
     static FileResult Append(const std::filesystem::path& path, std::string_view text);
     /// The same, to a file that is open already.
     static FileResult Append(int file, std::string_view text);

@@ -117,6 +117,9 @@ TEST_F(StartUpTest, WhatCannotBeAFileOrAFolderOfTheGamesIsMovedAsideAndSavingGoe
         {"brindlecove.lock", LinkToNowhere},
         {"sync-base.json", Folder},
         {"sync-sent.json", Folder},
+        {"brindlecove.log.old", Folder},
+        {"analytics.jsonl", Folder},
+        {"analytics.jsonl", LinkToNowhere},
     };
     for (const auto& [place, oddity] : cases) {
         SCOPED_TRACE(fmt::format("{} as {}", place, kOddities[static_cast<int>(oddity)]));
