@@ -12,7 +12,8 @@ namespace Brindlecove::Platform {
 /// played all the same: every save to it fails, and the save notice says so.
 class DataFolder {
 public:
-    /// An empty path is the user's default folder. Throws when the folder cannot be made, or is in use.
+    /// An empty path is the user's default folder. Throws when the folder cannot be made, or can be written but not
+    /// locked, or is in use.
     explicit DataFolder(const std::filesystem::path& wanted);
 
     const std::filesystem::path& Path() const { return path; }

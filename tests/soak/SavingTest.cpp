@@ -235,6 +235,9 @@ TEST_F(SavingTest, AStartOnAFolderThatCannotBeWrittenPlaysAndSaysSo) {
     Launch();
     EXPECT_TRUE(Shows(UI::SaveNotice::kText));
     Inspect("read-only-start");
+    // Its lock still keeps a second game out, which would write over this one's saves once the folder can be written.
+    EXPECT_THAT([&] { Platform::Services second(options.platform); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
 
     folder.SetReadOnly(false);
     driver->Wait(Persistence::SaveLoadSystem::kRetrySeconds + 0.5f);
