@@ -176,14 +176,24 @@ bool CloudSaveSystem::KeepAside(const std::string& text) const {
     // One copy of each damaged document, however often it is read. Of one too large to read, its beginning.
     const std::string_view beginning = std::string_view(text).substr(0, Platform::Files::kMaxSize);
     std::error_code missing;
+    std::vector<std::filesystem::path> copies;
     for (const auto& kept : std::filesystem::directory_iterator(path.parent_path(), missing)) {
-        if (kept.path().filename().string().starts_with(path.filename().string() + ".corrupt") &&
-            Platform::Files::Read(kept.path()).text == beginning)
-            return true;
+        if (!kept.path().filename().string().starts_with(path.filename().string() + ".corrupt")) continue;
+        if (Platform::Files::Read(kept.path()).text == beginning) return true;
+        copies.push_back(kept.path());
     }
     const auto written = services.files.KeepCopy(path, beginning);
     if (written.Failed()) Log::Warning("Could not keep the damaged cloud copy: {}", written.error);
-    return !written.Failed();
+    // And of the last few at most: a network that answers every read with another sign-in page would fill the disk.
+    constexpr std::size_t kCopies = 3;
+    if (written.Failed() || copies.size() < kCopies) return !written.Failed();
+    const auto age = [](const std::filesystem::path& copy) {
+        std::error_code gone;
+        return std::filesystem::last_write_time(copy, gone);
+    };
+    std::ranges::sort(copies, {}, age);
+    for (std::size_t oldest = 0; oldest <= copies.size() - kCopies; ++oldest) Platform::Files::Remove(copies[oldest]);
+    return true;
 }
 
 const CloudSaveSystem::Base* CloudSaveSystem::AgreedBase() const {

@@ -18,6 +18,9 @@ namespace {
 /// A disk that failed once may answer the next time.
 constexpr int kReadAttempts = 3;
 
+/// The name under which a unit writes down the preferences.
+constexpr std::string_view kPreferences = "preferences.json";
+
 /// A guardian's wounds are saved at every hit, and waiting for the disk each time would cost frames. Its defeat waits.
 bool IsMidFight(const Data::ISaveable& data) {
     const auto* guardian = dynamic_cast<const Data::GuardianPlayerData*>(&data);
@@ -55,7 +58,7 @@ void SaveLoadSystem::OnCreated() {
 }
 
 void SaveLoadSystem::OnFrame() {
-    if (pending.empty() || (secondsToRetry -= Time().realDelta) > 0) return;
+    if ((pending.empty() && !heldWaiting) || (secondsToRetry -= Time().realDelta) > 0) return;
     secondsToRetry = kRetrySeconds;
     Retry();
 }
@@ -74,7 +77,7 @@ fs::path SaveLoadSystem::PathOf(std::string_view typeName, const std::string& id
 
 void SaveLoadSystem::Save(const Data::ISaveable& data) {
     const fs::path path = PathOf(data.TypeName(), data.Id());
-    if (openUnits > 0) {
+    if (openUnits > 0 || IsHeld(path)) {
         Hold({path, serializer.Serialize(&data), !IsMidFight(data)});
     } else {
         const Files files = IsMidFight(data) ? Files(false) : Services::Get().files;
@@ -105,7 +108,21 @@ void SaveLoadSystem::Write(const fs::path& path, std::string text, const Files& 
     pending[path] = std::move(text);
 }
 
+void SaveLoadSystem::OpenUnit() {
+    // What a unit changes in the preferences must not reach the disk before the rest of it.
+    if (openUnits++ == 0) Services::Get().preferences.Hold(true);
+}
+
+void SaveLoadSystem::CloseUnit() {
+    if (--openUnits == 0) WriteHeld();
+}
+
+bool SaveLoadSystem::IsHeld(const fs::path& path) const {
+    return std::ranges::find(held, path, &Held::path) != held.end();
+}
+
 void SaveLoadSystem::Hold(Held record) {
+    pending.erase(record.path);
     const auto same = std::ranges::find(held, record.path, &Held::path);
     if (same == held.end())
         held.push_back(std::move(record));
@@ -114,27 +131,45 @@ void SaveLoadSystem::Hold(Held record) {
 }
 
 void SaveLoadSystem::WriteHeld() {
-    std::vector<Held> records = std::exchange(held, {});
+    Platform::Preferences& preferences = Services::Get().preferences;
+    heldPreferences |= preferences.HasChanges();
     // One that is not written over waits, as it would have alone.
-    std::erase_if(records, [&](Held& record) {
+    std::erase_if(held, [&](Held& record) {
         if (!unreadable.contains(record.path)) return false;
         pending[record.path] = std::move(record.text);
         return true;
     });
+    const auto wait = [&](const std::string& why) {
+        if (!std::exchange(heldWaiting, true)) Log::Warning("{}", why);
+        preferences.Hold(heldPreferences);
+    };
 
     // A single file is replaced whole anyway.
-    bool noted = false;
-    if (records.size() > 1) {
+    const std::size_t files = held.size() + (heldPreferences ? 1 : 0);
+    if (files > 1) {
         nlohmann::json unit = nlohmann::json::object();
         const fs::path folder = Services::Get().dataFolder.Path();
-        for (const Held& record : records) unit[record.path.lexically_relative(folder).generic_string()] = record.text;
+        for (const Held& record : held) unit[record.path.lexically_relative(folder).generic_string()] = record.text;
+        if (heldPreferences) unit[kPreferences] = preferences.Text();
         const FileResult result = Services::Get().files.Write(UnitPath(), Platform::JsonText(unit));
-        if (result.Failed()) Log::Warning("Could not save {} records together: {}", records.size(), result.error);
-        noted = !result.Failed();
+        if (result.Failed()) return wait(fmt::format("Could not save {} files together: {}", files, result.error));
     }
-    for (Held& record : records)
-        Write(record.path, std::move(record.text), record.flush ? Services::Get().files : Files(false));
-    if (noted && Files::Remove(UnitPath()).Failed()) Log::Warning("Could not remove {}", UnitPath().string());
+    // Once the unit is written down, the order no longer matters to a crash; it still gives before it marks as given.
+    std::string failure;
+    for (const Held& record : held) {
+        const FileResult result = (record.flush ? Services::Get().files : Files(false)).Write(record.path, record.text);
+        if (result.Failed() && failure.empty())
+            failure = fmt::format("Could not save {}: {}", TypeOf(record.path), result.error);
+    }
+    if (heldPreferences && !preferences.WriteNow() && failure.empty()) failure = "Could not save the preferences";
+    // The next start finishes from what is written down.
+    if (!failure.empty()) return wait(failure);
+
+    if (Files::Remove(UnitPath()).Failed()) Log::Warning("Could not remove {}", UnitPath().string());
+    if (std::exchange(heldWaiting, false)) Log::Info("Saved {} files together again", files);
+    held.clear();
+    heldPreferences = false;
+    preferences.Hold(false);
 }
 
 void SaveLoadSystem::FinishUnit() {
@@ -143,7 +178,9 @@ void SaveLoadSystem::FinishUnit() {
     if (file.Missing()) return;
 
     const auto unit = file.Failed() ? std::nullopt : Platform::ParseJsonObject(file.text);
-    const auto isRecord = [](const auto& entry) { return IsSaveName(entry.key()) && entry.value().is_string(); };
+    const auto isRecord = [](const auto& entry) {
+        return (IsSaveName(entry.key()) || entry.key() == kPreferences) && entry.value().is_string();
+    };
     if (!unit || !std::ranges::all_of(unit->items(), isRecord)) {
         Log::Warning("Saves that were cut short while written together cannot be finished, and are kept: {}",
                      path.string());
@@ -151,12 +188,20 @@ void SaveLoadSystem::FinishUnit() {
         return;
     }
     const fs::path folder = Services::Get().dataFolder.Path();
-    for (const auto& [name, text] : unit->items()) Write(folder / name, text.get<std::string>(), Services::Get().files);
-    Log::Info("Finished {} saves that were cut short", unit->size());
-    Files::Remove(path);
+    Platform::Preferences& preferences = Services::Get().preferences;
+    for (const auto& [name, text] : unit->items()) {
+        if (name == kPreferences)
+            preferences.Adopt(text.get<std::string>());
+        else
+            held.push_back({folder / name, text.get<std::string>(), true});
+    }
+    preferences.Hold(true);
+    Log::Info("Finishing {} saves that were cut short", unit->size());
+    WriteHeld();
 }
 
 void SaveLoadSystem::Retry() {
+    if (heldWaiting && openUnits == 0) WriteHeld();
     for (auto entry = pending.begin(); entry != pending.end();) {
         const auto& [path, text] = *entry;
         // What stood in the place of an unreadable save has been taken away.
@@ -180,8 +225,10 @@ void SaveLoadSystem::Read(Data::ISaveable& record, const std::string& id) {
 
 bool SaveLoadSystem::TryRead(Data::ISaveable& record, const std::string& id) {
     const fs::path path = PathOf(record.TypeName(), id);
+    // A write that has not gone through yet holds a newer state than the file, alone or in a unit.
+    if (const auto inUnit = std::ranges::find(held, path, &Held::path); inUnit != held.end())
+        return Populate(record, id, path, inUnit->text);
     const auto waiting = pending.find(path);
-    // A write that has not gone through yet holds a newer state than the file.
     if (waiting != pending.end() && !unreadable.contains(path)) return Populate(record, id, path, waiting->second);
     const bool wasWaiting = waiting != pending.end();
 
@@ -225,7 +272,8 @@ bool SaveLoadSystem::Contains(std::string_view typeName, const std::string& id) 
     // What cannot even be looked at may well be there.
     std::error_code ignored;
     const fs::path path = PathOf(typeName, id);
-    return pending.contains(path) || fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
+    return pending.contains(path) || IsHeld(path) ||
+           fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
 }
 
 void SaveLoadSystem::Remove(std::string_view typeName, const std::string& id) {
@@ -233,6 +281,7 @@ void SaveLoadSystem::Remove(std::string_view typeName, const std::string& id) {
     if (const FileResult result = Files::Remove(path); result.Failed()) throw std::runtime_error(result.error);
     unreadable.erase(path);
     pending.erase(path);
+    std::erase_if(held, [&](const Held& record) { return record.path == path; });
 }
 
 }  // namespace Brindlecove::Persistence

@@ -20,7 +20,9 @@ namespace Brindlecove::Persistence {
 ///
 /// What changes several records at once, such as coins spent on a level, saves them inside a `SaveUnit`. They are then
 /// written together: first all of them into one file of their own, then each to its place. A start that finds that
-/// file has been cut short in the middle, and finishes the writing before any record is read.
+/// file has been cut short in the middle, and finishes the writing before any record is read. Until that file is
+/// down, no record of the unit is written alone: the unit waits whole, takes the later saves of its records, and is
+/// tried again as one.
 class SaveLoadSystem : public Core::PersistentSingleton<SaveLoadSystem>, public IPersistence {
 public:
     static constexpr float kRetrySeconds = Platform::Files::kRetrySeconds;
@@ -35,7 +37,7 @@ public:
     static Platform::FileResult ReadText(const std::filesystem::path& path);
 
     /// Whether some of the player's progress is not reaching the disk.
-    bool IsFailing() const { return !pending.empty() || !unreadable.empty(); }
+    bool IsFailing() const { return !pending.empty() || !unreadable.empty() || heldWaiting; }
 
     /// Where the saves of a unit wait while they are put in place, beside the folder "Saves".
     static std::filesystem::path UnitPath();
@@ -64,7 +66,11 @@ private:
     void Remove(std::string_view typeName, const std::string& id) override;
     void Write(const std::filesystem::path& path, std::string text, const Platform::Files& files);
     void Retry();
+    void OpenUnit();
+    void CloseUnit();
+    bool IsHeld(const std::filesystem::path& path) const;
     void Hold(Held record);
+    /// Writes what the units have held, whole, or keeps it waiting until it can be.
     void WriteHeld();
     /// Puts in place what a unit that was cut short had written down.
     void FinishUnit();
@@ -79,19 +85,22 @@ private:
     /// What could not be written yet, by file: always the newest state of its record.
     std::map<std::filesystem::path, std::string> pending;
     float secondsToRetry = kRetrySeconds;
-    /// In the order in which they were first saved, so that a crash in between leaves the first ones written.
+    /// What the units save, in the order in which it was first saved, from when one opens until all of it is down.
     std::vector<Held> held;
+    /// The units have changed the preferences too, which are held back meanwhile.
+    bool heldPreferences = false;
+    /// What they held could not be written yet.
+    bool heldWaiting = false;
     int openUnits = 0;
 };
 
-/// While one lives, the records that are saved are written as one when it ends: a crash leaves all of them or none.
-/// Every purchase spends and receives inside one. One opened inside another belongs to the outer one.
+/// While one lives, the records that are saved, and the preferences that change, are written as one when it ends: a
+/// crash leaves all of them or none. Every purchase spends and receives inside one, and every daily gift is marked and
+/// given inside one. One opened inside another belongs to the outer one.
 class SaveUnit {
 public:
-    SaveUnit() : store(SaveLoadSystem::Instance()) { ++store.openUnits; }
-    ~SaveUnit() {
-        if (--store.openUnits == 0) store.WriteHeld();
-    }
+    SaveUnit() : store(SaveLoadSystem::Instance()) { store.OpenUnit(); }
+    ~SaveUnit() { store.CloseUnit(); }
     SaveUnit(const SaveUnit&) = delete;
     SaveUnit& operator=(const SaveUnit&) = delete;
 

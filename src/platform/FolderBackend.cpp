@@ -49,8 +49,9 @@ Answer Get(const fs::path& path) {
     std::error_code unknown;
     const fs::file_status status = fs::status(path, unknown);
     if (fs::is_regular_file(status) && fs::file_size(path, unknown) > Files::kMaxSize) return GetTooLarge(path);
-    // Something other than a file stands in its place.
-    if (fs::exists(status) && !fs::is_regular_file(status)) return Rejected(std::move(answer.file));
+    // Something other than a file stands in its place, such as a folder or a loop of links.
+    if ((fs::exists(status) && !fs::is_regular_file(status)) || unknown == std::errc::too_many_symbolic_link_levels)
+        return Rejected(std::move(answer.file));
     return answer;
 }
 

@@ -67,19 +67,31 @@ void Preferences::Update(float realSeconds) {
 void Preferences::Save() {
     // Writes follow each other in order, so that the last one on the disk is the newest. No frame waits for one: a
     // change made while a write is under way goes out at the first call after it is over.
-    if (writing.valid() && writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    if (held || (writing.valid() && writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)) return;
     Settle();
     if (secondsToRetry <= 0) Write();
+}
+
+std::string Preferences::Text() const {
+    nlohmann::json object = nlohmann::json::object();
+    for (const auto& [key, value] : values) object[key] = std::visit([](const auto& v) { return ToJson(v); }, value);
+    return JsonText(object);
+}
+
+void Preferences::Adopt(const std::string& text) {
+    const auto object = ParseJsonObject(text);
+    if (!object) return;
+    values.clear();
+    Take(*object);
+    changed = true;
 }
 
 void Preferences::Write() {
     if (!changed || !writable) return;
 
-    nlohmann::json object = nlohmann::json::object();
-    for (const auto& [key, value] : values) object[key] = std::visit([](const auto& v) { return ToJson(v); }, value);
     changed = false;
-    writing = std::async(std::launch::async,
-                         [files = files, path = path, text = JsonText(object)] { return files.Write(path, text); });
+    writing =
+        std::async(std::launch::async, [files = files, path = path, text = Text()] { return files.Write(path, text); });
 }
 
 void Preferences::Settle() {
@@ -116,7 +128,11 @@ void Preferences::Load() {
         log.Write(LogLevel::Warning, "The preferences are damaged and start anew: " + path.string());
         return;
     }
-    for (const auto& [key, value] : object->items()) {
+    Take(*object);
+}
+
+void Preferences::Take(const nlohmann::json& object) {
+    for (const auto& [key, value] : object.items()) {
         if (value.is_number()) values[key] = value.get<double>();
         if (value.is_string()) values[key] = value.get<std::string>();
     }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <variant>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/Files.h"
 #include "platform/LogFile.h"
 
@@ -45,6 +47,25 @@ public:
     /// Whether changes are not reaching the file.
     bool IsFailing() const { return failing || !writable; }
 
+    // A save unit that changes something here, such as a daily gift's mark beside the gift, takes these along with its
+    // records, so that a crash leaves both or neither.
+
+    /// While held, changes stay here until `WriteNow`, however often `Save` or `Flush` is asked.
+    void Hold(bool hold) { held = hold; }
+    /// Whether something is still to be written, and can be.
+    bool HasChanges() const { return changed && writable; }
+    /// What the file is to hold.
+    std::string Text() const;
+    /// Takes the values of a text of the file in place of these, to be written.
+    void Adopt(const std::string& text);
+    /// Writes what has changed, held or not, and waits for it. Whether all is on the disk.
+    bool WriteNow() {
+        Settle();
+        Write();
+        Settle();
+        return !IsFailing();
+    }
+
 private:
     using Value = std::variant<double, std::string>;
 
@@ -54,6 +75,7 @@ private:
     /// Waits for the write under way, and takes note of how it went.
     void Settle();
     void Set(std::string_view key, Value value);
+    void Take(const nlohmann::json& object);
     template <class T>
     const T* Find(std::string_view key) const;
 
@@ -64,6 +86,7 @@ private:
     bool changed = false;
     bool failing = false;
     bool writable = true;
+    bool held = false;
     float secondsToRetry = 0;
     std::future<FileResult> writing;
 };

@@ -8,13 +8,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <initializer_list>
 #include <regex>
+#include <utility>
 
 namespace Brindlecove::Platform {
 
 namespace {
 
-constexpr long kUnauthorized = 401, kForbidden = 403, kNotFound = 404, kPreconditionFailed = 412;
 constexpr const char* kPropfind = "PROPFIND";
 constexpr const char* kAskForState =
     R"(<?xml version="1.0" encoding="utf-8"?><propfind xmlns="DAV:"><prop><getetag/><getlastmodified/></prop></propfind>)";
@@ -50,13 +51,53 @@ std::string Property(const std::string& xml, const std::string& name) {
     return value;
 }
 
+/// The first of these that is set, or null.
+const char* FirstSet(std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        if (const char* value = std::getenv(name); value && *value) return value;
+    return nullptr;
+}
+
 }  // namespace
+
+CloudBackend::Answer WebDavBackend::AnswerTo(long status, Verb verb) {
+    constexpr long kUnauthorized = 401, kForbidden = 403, kNotFound = 404, kPreconditionFailed = 412;
+    if (status == kNotFound && verb != Verb::Put) return {.file = {FileResult::Status::Missing}};
+    const bool refused = status == kUnauthorized || status == kForbidden, stale = status == kPreconditionFailed;
+    // A server that is busy, fails inside, or stands behind a gateway that cannot reach it is as good as offline, and
+    // is tried again. One that has no room, or no such collection, answers well enough: it keeps nothing. nginx
+    // answers a file that it cannot write, for either reason, as a failure inside.
+    constexpr long kInternalError = 500;
+    const bool forNow = status == 408 || status == 429 || (status == kInternalError && verb != Verb::Put) ||
+                        (status > kInternalError && status <= 504);
+    return {.file = FileResult::Failure(fmt::format("the server answered with HTTP status {}", status)),
+            .stale = stale,
+            .refused = refused,
+            .rejected = !refused && !stale && !forNow};
+}
+
+WebDavBackend::Reading WebDavBackend::StateOfRead(Answer got, const std::optional<Answer>& described) {
+    if (got.file.Failed() || got.file.Missing()) return {.answer = std::move(got), .askApartNext = std::nullopt};
+    const bool namedOnRead = !got.version.empty();
+    if (!described && !namedOnRead) return {.answer = std::move(got), .readAgain = true};
+    // Asked for before the text was read, the state is never newer than the text: a write between the two makes the
+    // condition fail, and never lets an upload over a document that was not seen.
+    if (described && !described->file.Failed() && !described->version.empty()) {
+        got.version = described->version;
+        got.settling = described->settling;
+    }
+    return {.answer = std::move(got), .askApartNext = !namedOnRead};
+}
 
 /// One request on its way.
 struct WebDavBackend::Transfer {
     Verb verb;
     bool describing = false;
     Reply reply;
+    /// What goes up with the request. libcurl reads it from here while the request runs.
+    std::string body;
+    /// The first option that libcurl would not take, which stops the request before it begins.
+    CURLcode unset = CURLE_OK;
     std::string received;
     ContentHasher whole;
     bool tooLarge = false;
@@ -66,7 +107,17 @@ struct WebDavBackend::Transfer {
 
     template <class T>
     void Set(CURLoption option, T value) {
-        curl_easy_setopt(easy.get(), option, value);
+        const CURLcode code = curl_easy_setopt(easy.get(), option, value);
+        if (unset == CURLE_OK) unset = code;
+    }
+
+    /// With its length: libcurl would measure a text without one, and refuses to copy one of more than 8 MB.
+    void SendBody(std::string text) {
+        body = std::move(text);
+        Set(CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));
+        Set(CURLOPT_POSTFIELDS, body.data());
+        // Followed to the collection's new place, the request goes on as it was, body and all.
+        Set(CURLOPT_POSTREDIR, long{CURL_REDIR_POST_ALL});
     }
 
     void AddHeader(const std::string& line) {
@@ -87,6 +138,8 @@ struct WebDavBackend::Transfer {
     static std::size_t ReceiveHeader(char* data, std::size_t, std::size_t size, void* target) {
         auto& transfer = *static_cast<Transfer*>(target);
         const std::string_view line(data, size);
+        // Each answer on the way through a redirection begins anew, and only the last one's fields count.
+        if (line.starts_with("HTTP/")) transfer.etag = transfer.lastModified = transfer.date = "";
         for (auto [name, value] :
              {std::pair{"etag:", &transfer.etag}, std::pair{"last-modified:", &transfer.lastModified},
               std::pair{"date:", &transfer.date}}) {
@@ -98,11 +151,15 @@ struct WebDavBackend::Transfer {
     }
 
     Answer Result(CURLcode code) {
-        if (code == CURLE_PEER_FAILED_VERIFICATION)
+        if (code == CURLE_PEER_FAILED_VERIFICATION || code == CURLE_SSL_CACERT_BADFILE)
             return {.file = FileResult::Failure(curl_easy_strerror(code)), .untrusted = true};
         if (code != CURLE_OK) return {.file = FileResult::Failure(curl_easy_strerror(code))};
         long status = 0;
         curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        curl_off_t sent = 0;
+        curl_easy_getinfo(easy.get(), CURLINFO_SIZE_UPLOAD_T, &sent);
+        if (status / 100 == 2 && static_cast<std::size_t>(sent) != body.size())
+            return {.file = FileResult::Failure(fmt::format("only {} of {} bytes went up", sent, body.size()))};
         if (status / 100 == 2) {
             Answer answer{.file = {.text = std::move(received)}};
             if (tooLarge) answer.tooLargeHash = whole.Result();
@@ -119,14 +176,7 @@ struct WebDavBackend::Transfer {
             }
             return answer;
         }
-        if (status == kNotFound && verb != Verb::Put) return {.file = {FileResult::Status::Missing}};
-        const bool refused = status == kUnauthorized || status == kForbidden, stale = status == kPreconditionFailed;
-        // A server that is busy or behind a gateway that cannot reach it is as good as offline.
-        const bool forNow = status == 408 || status == 429 || status == 502 || status == 503 || status == 504;
-        return {.file = FileResult::Failure(fmt::format("the server answered with HTTP status {}", status)),
-                .stale = stale,
-                .refused = refused,
-                .rejected = !refused && !stale && !forNow};
+        return AnswerTo(status, verb);
     }
 };
 
@@ -145,28 +195,22 @@ WebDavBackend::~WebDavBackend() {
 
 void WebDavBackend::Send(Request request, Reply reply) {
     if (request.verb != Verb::Get) return Start(std::move(request), std::move(reply));
-    if (!namesStatesOnGet) return GetAfterItsState(request.name, std::move(reply));
-    std::string name = request.name;
-    Start(std::move(request), [this, name = std::move(name), reply = std::move(reply)](const Answer& got) {
-        if (got.file.Failed() || got.file.Missing() || !got.version.empty()) return reply(got);
-        namesStatesOnGet = false;
-        GetAfterItsState(name, reply);
-    });
+    Read(request.name, askApartFirst, std::move(reply));
 }
 
-void WebDavBackend::GetAfterItsState(const std::string& name, Reply reply) {
-    // In this order, a write between the two leaves a state older than the file, and the condition then fails.
+void WebDavBackend::Read(const std::string& name, bool askApart, Reply reply) {
+    const auto readText = [this, name, reply = std::move(reply)](const std::optional<Answer>& described) {
+        Start({Verb::Get, name}, [this, name, reply, described](const Answer& got) {
+            const Reading reading = StateOfRead(got, described);
+            if (reading.askApartNext) askApartFirst = *reading.askApartNext;
+            if (reading.readAgain) return Read(name, true, reply);
+            reply(reading.answer);
+        });
+    };
+    if (!askApart) return readText(std::nullopt);
+    // In this order, a write between the two leaves a state older than the text, and the condition then fails.
     Start(
-        {Verb::Get, name, kAskForState},
-        [this, name, reply = std::move(reply)](const Answer& described) {
-            Start({Verb::Get, name}, [described, reply](Answer got) {
-                if (got.file.Failed() || got.file.Missing()) return reply(got);
-                got.version = described.version;
-                got.settling = described.settling;
-                reply(got);
-            });
-        },
-        kPropfind);
+        {Verb::Get, name, kAskForState}, [readText](const Answer& described) { readText(described); }, kPropfind);
 }
 
 void WebDavBackend::Start(Request request, Reply reply, const char* method) {
@@ -184,18 +228,26 @@ void WebDavBackend::Start(Request request, Reply reply, const char* method) {
     if (const char* netrc = std::getenv("NETRC"); netrc && *netrc) transfer->Set(CURLOPT_NETRC_FILE, netrc);
     // Without this, giving up on a slow name lookup would block until the lookup ends.
     transfer->Set(CURLOPT_QUICK_EXIT, 1L);
+    // libcurl leaves these to the programs that use it. A player whose server has its certificate from an authority of
+    // their own names that authority to the game as to any other program.
+    if (const char* file = FirstSet({"CURL_CA_BUNDLE", "SSL_CERT_FILE"})) transfer->Set(CURLOPT_CAINFO, file);
+    if (const char* folder = FirstSet({"SSL_CERT_DIR"})) transfer->Set(CURLOPT_CAPATH, folder);
+    // A collection that has moved is followed to its new place, but never from HTTPS to plain HTTP.
+    transfer->Set(CURLOPT_FOLLOWLOCATION, 1L);
+    transfer->Set(CURLOPT_MAXREDIRS, 5L);
+    transfer->Set(CURLOPT_REDIR_PROTOCOLS_STR, collection.starts_with("https:") ? "https" : "http,https");
     transfer->AddHeader("Cache-Control: no-cache");
 
     if (method) {
         transfer->Set(CURLOPT_CUSTOMREQUEST, method);
-        transfer->Set(CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+        transfer->SendBody(std::move(request.body));
         transfer->AddHeader("Depth: 0");
         transfer->AddHeader("Content-Type: application/xml");
     }
     if (request.verb == Verb::Delete) transfer->Set(CURLOPT_CUSTOMREQUEST, "DELETE");
     if (request.verb == Verb::Put) {
         transfer->Set(CURLOPT_CUSTOMREQUEST, "PUT");
-        transfer->Set(CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+        transfer->SendBody(std::move(request.body));
         transfer->AddHeader("Content-Type: application/json");
         // A server that ignores these gets the same check from `CloudStore` just before, which leaves a short gap.
         if (const std::optional<std::string>& version = request.ifVersion; version && version->empty())
@@ -206,12 +258,18 @@ void WebDavBackend::Start(Request request, Reply reply, const char* method) {
             transfer->AddHeader("If-Unmodified-Since: " + *version);
     }
 
+    // A request that cannot be made as meant is not made at all. Its answer comes with the others.
     CURL* easy = transfer->easy.get();
-    curl_multi_add_handle(multi, easy);
+    if (transfer->unset == CURLE_OK && curl_multi_add_handle(multi, easy) != CURLM_OK)
+        transfer->unset = CURLE_FAILED_INIT;
+    if (transfer->unset != CURLE_OK) return unstarted.push_back(std::move(transfer));
     transfers[easy] = std::move(transfer);
 }
 
 void WebDavBackend::Poll(Duration patience) {
+    for (const std::unique_ptr<Transfer>& transfer : std::exchange(unstarted, {}))
+        transfer->reply({.file = FileResult::Failure(
+                             fmt::format("the request could not be made: {}", curl_easy_strerror(transfer->unset)))});
     if (transfers.empty()) return;
 
     int count = 0;

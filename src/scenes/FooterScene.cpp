@@ -1,3 +1,4 @@
+#include "gameplay/run/GameManager.h"
 #include "scenes/Scenes.h"
 #include "scenes/footer/Footer.h"
 #include "scenes/kit/Notice.h"
@@ -54,6 +55,9 @@ void BuildFooter(SceneObject& root) {
 
     SceneObject& footer = Group(Sheet(root, "Footer", kFooter), "Slide");
     auto& slide = footer.Add<UI::NavButtonAnimation>();
+    slide.joinBattle = [](UI::NavButtonAnimation& self) {
+        if (auto* battle = Gameplay::GameManager::Current()) battle->TakeFooter(self);
+    };
     slide.navBarCanvasGroup = footer.Add<FadeGroup>();
     slide.headerCounters = header.Object();
     slide.darkImageBackground =

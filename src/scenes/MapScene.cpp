@@ -1,4 +1,5 @@
 #include "data/Config.h"
+#include "gameplay/run/GameManager.h"
 #include "scenes/Scenes.h"
 #include "scenes/kit/ButtonSound.h"
 #include "scenes/kit/Kit.h"
@@ -90,6 +91,7 @@ void Marker(SceneObject& parent, Vec2 at, StageManager& map) {
 
 void BuildMap(SceneObject& root) {
     auto& map = root.AddChild("StageManager").Add<StageManager>();
+    map.stageReached = [] { return Gameplay::GameManager::Instance().currentStage; };
     const auto stageCount = Data::Config::Get().stages.size();
     const float endSide = stageCount % 2 == 0 ? kLeft : kRight, roadLength = stageCount * kSpacing;
     map.leftIconTemplate = {"LeftStage", [](SceneObject& tile) { StageTile(tile, kLeft); }};

@@ -68,12 +68,6 @@ void TutorialManager::LoadPhaseType() {
     CheckNavbar();
 }
 
-void TutorialManager::SavePhaseType() const {
-    Preferences().SetInt(kPhaseTypeKey, EnumIndex(currentPhaseType));
-    Preferences().SetInt(kIsDestroySpawnPointKey, isDestroySpawnPointFirstTime);
-    Preferences().Save();
-}
-
 void TutorialManager::CheckNavbar() {
     if (!navBarManager) navBarManager = World::Get().Find<UI::NavBarManager>(Among::All);
     for (const auto& [tab, opensAt] : kTabOpensAt)

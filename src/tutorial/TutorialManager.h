@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "tutorial/TutorialContent.h"
+#include "ui/common/TutorialProgress.h"
 
 namespace Brindlecove::UI {
 class NavBarManager;
@@ -23,11 +24,8 @@ inline constexpr auto kPastTutorial = static_cast<TutorialPhaseType>(kEnumCount<
 
 /// Leads a new player through the game, one phase at a time. It remembers how far they have come, keeps the tabs that
 /// they have not met locked, and lays its own button and a pointing hand over the control that they are to press.
-class TutorialManager : public Component {
+class TutorialManager : public UI::TutorialProgress {
 public:
-    static constexpr const char* kPhaseTypeKey = "TutorialPhaseType";
-    static constexpr const char* kIsDestroySpawnPointKey = "IsDestroySpawnPointFirstTime";
-
     /// The saved counter, for those who ask before this scene is loaded. A profile that has won a stage is past the
     /// tutorial even if this device never saw it begin, and so is one that holds any progress on a device that has kept
     /// no counter at all: the preferences were lost, or the profile came from the cloud.
@@ -35,11 +33,6 @@ public:
     /// Whether the profile holds anything that a new player's lacks: a run, a stage, a guardian's wounds, or a balance
     /// other than the first one. The tutorial's first lesson would wipe the run of such a profile.
     static bool HoldsProgress();
-
-    /// The phase that the player has reached and not yet finished.
-    TutorialPhaseType currentPhaseType = TutorialPhaseType::Start;
-    /// Whether the first enemy camp has ever fallen.
-    bool isDestroySpawnPointFirstTime = false;
 
     Ref<SceneObject> tutorialPanel, pointer;
     Ref<Button> buttonTutorial;
@@ -56,9 +49,7 @@ public:
     void OnFirstFrame() override;
 
     void LoadPhaseType();
-    void SavePhaseType() const;
 
-    bool IsTutorialActive() const { return isTutorialActive; }
     /// A request made while another phase plays is dropped.
     void ShowTutorial(TutorialPhase& phase);
     /// Plays the steps that lead to where a phase begins. They leave the counter as it is.
@@ -95,7 +86,6 @@ private:
     /// Its lesson, or its way back.
     const Steps* steps = nullptr;
     std::size_t indexContentTutorial = 0;
-    bool isTutorialActive = false;
     RoutineHandle pointerAnimation;
 };
 

@@ -224,6 +224,54 @@ TEST_F(TweenTest, ACallAddedToAKilledSequenceHoldsNothing) {
     EXPECT_EQ(std::pair(held.use_count(), *held), std::pair(1L, 0));
 }
 
+// A tween that this frame's walk has already passed, taken by a sequence that ends in the same frame, leaves its slot
+// to nobody else until the walk has let go of it too.
+TEST_F(TweenTest, AStepTakenAndEndedWithinAFrameLeavesItsSlotToOneTweenOnly) {
+    SceneObject& other = scene.AddChild("Other");
+    const Tween early = Tween::MoveLocalX(object, 100, 10);
+    Tween::Value(other, 0, 1, 0.05f, [](float) {}).OnComplete([&] { Tween::Sequence(other).Then(early).Kill(); });
+    for (int frame = 0; early.IsPlaying() && frame < 10; ++frame) RunFrames();
+    ASSERT_FALSE(early.IsPlaying());
+    std::vector<SceneObject*> movers;
+    std::vector<Tween> glides;
+    for (int i = 0; i < 2; ++i) {
+        movers.push_back(&scene.AddChild("Mover"));
+        glides.push_back(Tween::MoveLocalX(*movers.back(), 10, 1).With(Ease::Linear));
+    }
+    EXPECT_EQ(Tween::Count(), 2u);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(movers[0]->Position().x, 5, 1e-3f);
+    EXPECT_NEAR(movers[1]->Position().x, 5, 1e-3f);
+    glides[0].Kill();
+    RunSeconds(0.25f);
+    EXPECT_TRUE(glides[1].IsPlaying());
+    EXPECT_NEAR(movers[1]->Position().x, 7.5f, 1e-3f);
+}
+
+// A sequence that would play itself, or a step that plays it, would never end and never let go of its calls.
+TEST_F(TweenTest, ASequenceRefusesItselfAndACircleOfSteps) {
+    const std::pair<const char*, std::function<Tween()>> cases[] = {
+        {"itself",
+         [this] {
+             const Tween sequence = Tween::Sequence(object).Wait(0.25f);
+             return sequence.Then(sequence);
+         }},
+        {"a circle",
+         [this] {
+             const Tween inner = Tween::Sequence(object).Then(Tween::MoveLocalY(object, 4, 0.25f));
+             const Tween outer = Tween::Sequence(object).Then(inner);
+             inner.Then(outer);
+             return outer;
+         }},
+    };
+    for (const auto& [name, make] : cases) {
+        const auto held = std::make_shared<int>(0);
+        make().OnComplete([held] { ++*held; });
+        RunSeconds(0.5f);
+        EXPECT_EQ(std::tuple(held.use_count(), *held, Tween::Count()), std::tuple(1L, 1, 0u)) << name;
+    }
+}
+
 TEST(TweenHandleTest, AHandleOutlastsItsWorld) {
     Tween kept;
     {

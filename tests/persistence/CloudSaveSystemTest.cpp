@@ -327,6 +327,23 @@ TEST_F(CloudSaveTest, OneCopyOfEachDamagedDocumentIsKeptHoweverOftenItIsRead) {
     }
 }
 
+TEST_F(CloudSaveTest, OnlyTheLastFewDamagedDocumentsAreKept) {
+    // A network that answers every read with another sign-in page, while the conflict has the cloud read again.
+    const auto page = [](int visit) {
+        return fmt::format("<html>Sign in to the harbour's network ({})</html>", visit);
+    };
+    remote.Write("wukong.json", page(0));
+    EXPECT_EQ(Play(phone), SyncStatus::Conflict);
+    for (int visit = 1; visit < 8; ++visit) {
+        remote.Write("wukong.json", page(visit));
+        launch->RunSeconds(11);
+    }
+    std::vector<std::string> kept;
+    for (const auto& copy : std::filesystem::directory_iterator(phone / "Saves/Cloud"))
+        kept.push_back(Platform::Files::Read(copy.path()).text);
+    EXPECT_THAT(kept, testing::UnorderedElementsAre(page(5), page(6), page(7)));
+}
+
 TEST_F(CloudSaveTest, AFailedUploadStaysQueuedAndThePlayerIsToldOfIt) {
     Play(phone);
     std::vector<SyncStatus> told;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/GuardianPlayerData.h"
+#include "data/HeroData.h"
 #include "persistence/FileDataService.h"
 #include "support/Hazards.h"
 #include "support/Launch.h"
@@ -116,6 +117,48 @@ TEST_F(SaveLoadSystemTest, WhatAUnitSavesIsWrittenWhenTheOutermostUnitEndsAndLea
     EXPECT_THAT(data.Read(kOther), HasSubstr(R"("_id":"Other")"));
     // Left lying about, it would take the next start back to this moment.
     EXPECT_FALSE(std::filesystem::exists(SaveLoadSystem::UnitPath()));
+}
+
+TEST_F(SaveLoadSystemTest, AUnitIsWrittenWholeOrNotAtAllAndTriedAgainAsOne) {
+    const std::string kHero = "Saves/HeroData/HeroDataSave.json";
+    const Data::HeroData hero("HeroDataSave", {}, {20, Data::HeroItem::Of(SlotType::Rod, Rarity::Epic)}, 1);
+    Platform::Preferences& preferences = launch.services.preferences;
+    const auto mark = [&](int bought) {
+        preferences.SetInt("Bought", bought);
+        preferences.Save();
+    };
+    SaveDamage(1);
+    mark(1);
+    preferences.Flush();
+    const std::string small = data.Read(kFile), marked = data.Read("preferences.json");
+    const auto buy = [&](int damage) {
+        const SaveUnit purchase;
+        SaveDamage(damage);
+        mark(damage);
+        store.Save(hero);
+    };
+    {
+        // Room for each small file alone, and not for the large one or for them together.
+        const FullDisk room(std::max(small.size(), marked.size()) + 8);
+        buy(2);
+        EXPECT_TRUE(store.IsFailing());
+        // What the unit holds is not written alone later either, whether retried or saved again.
+        launch.RunSeconds(2 * SaveLoadSystem::kRetrySeconds + 0.5f);
+        SaveDamage(3);
+        preferences.Flush();
+        EXPECT_EQ(data.Read(kFile), small);
+        EXPECT_EQ(data.Read("preferences.json"), marked);
+        EXPECT_FALSE(std::filesystem::exists(data / kHero));
+        EXPECT_EQ(store.Load<GuardianPlayerData>("Mine").damageProgress, 1);
+        EXPECT_EQ(store.TryLoad<GuardianPlayerData>("Mine")->damageProgress, 3);
+    }
+    launch.RunSeconds(SaveLoadSystem::kRetrySeconds + 0.5f);
+    EXPECT_FALSE(store.IsFailing());
+    EXPECT_EQ(store.Load<GuardianPlayerData>("Mine").damageProgress, 3);
+    EXPECT_EQ(store.Load<Data::HeroData>("HeroDataSave").OwnedItems.size(), 20u);
+    EXPECT_THAT(data.Read("preferences.json"), HasSubstr(R"("Bought":2)"));
+    EXPECT_FALSE(std::filesystem::exists(SaveLoadSystem::UnitPath()));
+    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("together")));
 }
 
 TEST(SaveUnitTest, AStartFinishesAUnitThatWasCutShortBeforeAnyRecordIsRead) {

@@ -5,11 +5,14 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "platform/Descriptor.h"
 #include "platform/FolderBackend.h"
 #include "platform/Identifier.h"
 #include "platform/Services.h"
+#include "platform/WebDavBackend.h"
+#include "support/DelayingProxy.h"
 #include "support/Hazards.h"
 #include "support/WebDavServer.h"
 
@@ -161,6 +164,18 @@ TEST_P(GuardedCloudStoreTest, AWriteThatComesBetweenTheCheckAndTheUploadWins) {
     }
 }
 
+TEST_P(CloudStoreTest, ADocumentLargerThanARequestCanCopyGoesUpWhole) {
+    // Past the 8 MB that libcurl copies of a text at most.
+    const std::string ballast(9 << 20, 'b');
+    remote.Write("wukong.json", nlohmann::json{{"Ballast", ballast}}.dump());
+    const CloudDocument answer = Replace({{"A", R"({"n":1})"}});
+    EXPECT_EQ(answer.state, State::Read) << answer.error;
+    const auto inCloud = nlohmann::json::parse(WholeFile(remote / "wukong.json"), nullptr, false);
+    ASSERT_TRUE(inCloud.is_object()) << "the upload held " << WholeFile(remote / "wukong.json").size() << " bytes";
+    EXPECT_TRUE(inCloud.value("Ballast", "") == ballast);
+    EXPECT_EQ(inCloud.value("A", nlohmann::json()), nlohmann::json({{"n", 1}}));
+}
+
 TEST_P(CloudStoreTest, ADocumentWrittenAMomentAgoCanBeReplacedAtOnce) {
     Replace({{"A", R"({"n":1})"}});
     const std::string seen = Load().Fingerprint();
@@ -229,6 +244,150 @@ TEST_F(WebDavTest, AServerThatNeverAnswersTimesOutWhileFramesGoOn) {
     Connect(server.Url(), 0.3f);
     EXPECT_THAT(Load().error, HasSubstr("Timeout"));
     EXPECT_GT(frames, 1);
+}
+
+TEST_F(WebDavTest, AnUploadThatDidNotGoUpWholeFails) {
+    // A server that answers a request's head at once that it has stored the file, as one could that never read what
+    // came with it. libcurl then sends no more of a large body, and calls the request done.
+    const Listener open = ListenOnLoopback();
+    std::thread server([&] {
+        const int client = accept4(open.socket, nullptr, nullptr, SOCK_CLOEXEC);
+        std::string head;
+        for (char next; !head.ends_with("\r\n\r\n") && read(client, &next, 1) == 1;) head += next;
+        const std::string_view stored = "HTTP/1.1 201 Created\r\nETag: \"1\"\r\nContent-Length: 0\r\n\r\n";
+        EXPECT_EQ(write(client, stored.data(), stored.size()), std::ssize(stored));
+        close(client);
+    });
+    WebDavBackend backend(LoopbackUrl(open.port), Duration(5));
+    std::optional<CloudBackend::Answer> answer;
+    backend.Send({CloudBackend::Verb::Put, "wukong.json", std::string(2 << 20, 'x')},
+                 [&](const CloudBackend::Answer& given) { answer = given; });
+    while (!answer) backend.Poll(Duration(0.05f));
+    server.join();
+    close(open.socket);
+    EXPECT_TRUE(answer->file.Failed());
+    EXPECT_THAT(answer->file.error, HasSubstr("of 2097152 bytes went up"));
+}
+
+TEST_F(WebDavTest, OneAnswerThatNamesNoStateChangesNothingForTheRestOfTheRun) {
+    // nginx names a state only on a read, and lighttpd only when asked apart.
+    for (const auto kind : {WebDavServer::Kind::Nginx, WebDavServer::Kind::Lighttpd}) {
+        const WebDavServer server(remote.Path(), kind);
+        DelayingProxy proxy(server.Url(), std::chrono::milliseconds(0));
+        Connect(proxy.Url());
+        remote.Write("wukong.json", R"({"A":{"n":1}})");
+        for (int round = 0; round < 2; ++round) {
+            proxy.HideStateOfNextAnswer();
+            EXPECT_EQ(Load().state, State::Read);
+            for (int n = 2; n < 4; ++n) {
+                const CloudDocument answer = Replace({{"A", fmt::format(R"({{"n":{}}})", n)}});
+                EXPECT_EQ(answer.state, State::Read) << answer.error;
+                EXPECT_EQ(remote.Read("wukong.json"), fmt::format(R"({{"A":{{"n":{}}}}})", n));
+            }
+        }
+    }
+}
+
+/// While this lives, none of the variables that name certificate authorities is set.
+class NoAuthoritiesNamed {
+public:
+    static constexpr std::array kVariables{"CURL_CA_BUNDLE", "SSL_CERT_FILE", "SSL_CERT_DIR"};
+    NoAuthoritiesNamed() {
+        for (std::size_t i = 0; i < kVariables.size(); ++i) {
+            if (const char* value = std::getenv(kVariables[i])) before[i] = value;
+            unsetenv(kVariables[i]);
+        }
+    }
+    NoAuthoritiesNamed(const NoAuthoritiesNamed&) = delete;
+    NoAuthoritiesNamed& operator=(const NoAuthoritiesNamed&) = delete;
+    ~NoAuthoritiesNamed() {
+        for (std::size_t i = 0; i < kVariables.size(); ++i)
+            before[i] ? setenv(kVariables[i], before[i]->c_str(), 1) : unsetenv(kVariables[i]);
+    }
+
+private:
+    std::array<std::optional<std::string>, kVariables.size()> before;
+};
+
+TEST_F(WebDavTest, AServerWhoseAuthorityThePlayerNamesIsTrusted) {
+    const NoAuthoritiesNamed none;
+    const WebDavServer server(remote.Path(), WebDavServer::Kind::Nginx, true);
+    remote.Write("wukong.json", "{}");
+    Connect(server.Url());
+    struct Case {
+        const char* variable;
+        std::filesystem::path value;
+        State state;
+    };
+    for (const Case& named :
+         {Case{nullptr, "", State::Untrusted}, Case{"SSL_CERT_FILE", server.AuthorityFile(), State::Read},
+          Case{"CURL_CA_BUNDLE", server.AuthorityFile(), State::Read},
+          Case{"SSL_CERT_DIR", server.AuthorityFolder(), State::Read},
+          Case{"SSL_CERT_FILE", remote / "nowhere.pem", State::Untrusted}}) {
+        if (named.variable) setenv(named.variable, named.value.c_str(), 1);
+        const CloudDocument answer = Load();
+        EXPECT_EQ(answer.state, named.state) << (named.variable ? named.variable : "none") << ": " << answer.error;
+        if (named.variable) unsetenv(named.variable);
+    }
+}
+
+/// How the backend reads a server's answers, as the settings then tell of them.
+TEST(WebDavAnswerTest, EachHttpStatusMeansWhatItSays) {
+    using Verb = CloudBackend::Verb;
+    struct Row {
+        long status;
+        Verb verb;
+        const char* means;
+    };
+    const Row rows[]{
+        {401, Verb::Get, "refused"},  {403, Verb::Put, "refused"},
+        {404, Verb::Get, "missing"},  {404, Verb::Put, "not kept"},  // the collection is missing
+        {409, Verb::Put, "not kept"}, {405, Verb::Put, "not kept"},
+        {413, Verb::Put, "not kept"}, {507, Verb::Put, "not kept"},  // too large, or the server is full
+        {412, Verb::Put, "stale"},    {408, Verb::Get, "for now"},
+        {429, Verb::Put, "for now"},  {500, Verb::Get, "for now"},  // the server fails inside
+        {500, Verb::Put, "not kept"}, {502, Verb::Get, "for now"},  // nginx, on a missing collection or a full disk
+        {503, Verb::Get, "for now"},  {504, Verb::Put, "for now"},
+    };
+    for (const Row& row : rows) {
+        const CloudBackend::Answer answer = WebDavBackend::AnswerTo(row.status, row.verb);
+        const std::string means = answer.file.Missing()  ? "missing"
+                                  : answer.refused       ? "refused"
+                                  : answer.stale         ? "stale"
+                                  : answer.rejected      ? "not kept"
+                                  : answer.file.Failed() ? "for now"
+                                                         : "done";
+        EXPECT_EQ(means, row.means) << row.status;
+    }
+}
+
+TEST(WebDavAnswerTest, TheStateOfADocumentIsTakenWhereTheServerNamesIt) {
+    using Answer = CloudBackend::Answer;
+    const auto read = [](std::string version) { return Answer{.file = {.text = "{}"}, .version = std::move(version)}; };
+    const Answer notOffered{.file = FileResult::Failure("HTTP status 405"), .rejected = true};
+    struct Row {
+        const char* server;
+        Answer got;
+        std::optional<Answer> described;
+        std::string version;
+        bool readAgain;
+        std::optional<bool> askApartNext;
+    };
+    const Row rows[]{
+        {"names it on the read", read("\"r\""), {}, "\"r\"", false, false},
+        {"leaves it out of one answer", read(""), {}, "", true, {}},
+        {"names it only when asked apart", read(""), read("\"d\""), "\"d\"", false, true},
+        {"names it both ways", read("\"r\""), read("\"d\""), "\"d\"", false, false},
+        {"does not answer asking apart", read("\"r\""), notOffered, "\"r\"", false, false},
+        {"names it neither way", read(""), notOffered, "", false, true},
+        {"has no such document", {.file = {FileResult::Status::Missing}}, {}, "", false, {}},
+    };
+    for (const Row& row : rows) {
+        const WebDavBackend::Reading reading = WebDavBackend::StateOfRead(row.got, row.described);
+        EXPECT_EQ(reading.answer.version, row.version) << row.server;
+        EXPECT_EQ(reading.readAgain, row.readAgain) << row.server;
+        EXPECT_EQ(reading.askApartNext, row.askApartNext) << row.server;
+    }
 }
 
 /// Several backends on one folder, as several devices on one share, answered as they come.

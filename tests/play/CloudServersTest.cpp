@@ -126,16 +126,16 @@ TEST_F(CloudServersTest, ACloudThatAnswersButDoesNotKeepTheProfileSaysWhy) {
         std::string cloud;
         std::string shown;
     };
-    const Case cases[]{{"Folder", "Not stored"},
-                       {"Nginx", "Not stored"},
-                       {"Apache", "Not stored"},
-                       {"Lighttpd", "Not stored"},
-                       {"Untrusted", "Untrusted"}};
+    const Case cases[]{{"Folder", "Not stored"}, {"Loop", "Not stored"},     {"Nginx", "Not stored"},
+                       {"Apache", "Not stored"}, {"Lighttpd", "Not stored"}, {"Untrusted", "Untrusted"}};
     for (const Case& trouble : cases) {
         std::optional<WebDavServer> served;
         if (trouble.cloud == "Folder") {
             // Something other than a file stands where the profile belongs.
             fs::create_directories(cloud / kDocument);
+            options.platform.cloud = cloud.Path();
+        } else if (trouble.cloud == "Loop") {
+            fs::create_symlink(kDocument, cloud / kDocument);
             options.platform.cloud = cloud.Path();
         } else if (trouble.cloud == "Untrusted") {
             options.platform.cloud = served.emplace(cloud.Path(), WebDavServer::Kind::Nginx, true).Url();
@@ -151,6 +151,26 @@ TEST_F(CloudServersTest, ACloudThatAnswersButDoesNotKeepTheProfileSaysWhy) {
         Quit();
         fs::remove_all(cloud / kDocument);
     }
+}
+
+/// A server that fails inside is a cloud that cannot be reached for now, and one whose collection has moved is
+/// followed to its new place.
+TEST_F(CloudServersTest, TheSettingsSayWhatTheServerDid) {
+    struct Case {
+        const char* rules;
+        const char* path;
+        const char* shown;
+    };
+    for (const Case& served :
+         {Case{"return 500;", "", "Offline"}, Case{"rewrite ^/old/(.*)$ /$1 permanent;", "/old/", "Synced"}}) {
+        const WebDavServer server(cloud.Path(), WebDavServer::Kind::Nginx, false, served.rules);
+        options.platform.cloud = server.Url() + served.path;
+        Launch();
+        driver->Wait(kServerWait);
+        EXPECT_EQ(ShownStatus(), served.shown) << served.rules;
+        Quit();
+    }
+    EXPECT_EQ(CloudRecords(), SyncedRecords(profile)) << "uploaded to where the collection went";
 }
 
 TEST_F(CloudServersTest, ACloudThatWasDownIsTriedAgainWhileTheGameRuns) {

@@ -179,6 +179,67 @@ TEST_F(SavingTest, AKillAsSoonAsThePurseIsSavedLeavesEveryPurchaseWholeOrUndone)
     }
 }
 
+TEST_F(SavingTest, AKillAsSoonAsADailyClaimTouchesTheDiskLeavesItWholeOrUndone) {
+    /// Where a claim is marked, and what it gives. An ad claim is paid with a token, once the free claim is taken.
+    struct Claim {
+        const char* kind;
+        std::vector<std::string> taps;
+        const char* mark;
+        InventoryKey gift;
+        const char* freeTaken = nullptr;
+    };
+    const Claim claims[] = {
+        {"free gems", {"Tab.Shop", "Shop.Gems", "Gems.Daily"}, "Shop_Gem_FreeClaimUsed", InventoryKey::Gems},
+        {"free energy", {"Tab.Shop", "Shop.Packs", "Packs.Daily"}, "Shop_Energy_FreeClaimUsed", InventoryKey::Energy},
+        {"gems for a token",
+         {"Tab.Shop", "Shop.Gems", "Gems.Daily", "Token.Use"},
+         "Shop_Gem_AdCountLeft",
+         InventoryKey::Gems,
+         "Shop_Gem_FreeClaimUsed"},
+        {"energy for a token",
+         {"Tab.Shop", "Shop.Packs", "Packs.Daily", "Token.Use"},
+         "Shop_Energy_AdCountLeft",
+         InventoryKey::Energy,
+         "Shop_Energy_FreeClaimUsed"},
+    };
+    const Files first = Saves();
+    const std::string preferences = profile.Read("preferences.json");
+    const fs::path kPurse = "Saves/CurrencyData/CurrencyDataSave.json";
+
+    const int tries = Setting("BRINDLECOVE_KILLS", 3);
+    for (const Claim& claim : claims) {
+        const auto marked = [&] { return profile.Preference(claim.mark); };
+        const auto gift = [&] { return profile.Balance(claim.gift); };
+        int between = 0, attempt = 0;
+        for (; attempt < tries || (between == 0 && attempt < 4 * tries); ++attempt) {
+            for (const auto& [name, text] : first) profile.Write(name, text);
+            profile.Write("preferences.json", preferences);
+            if (claim.freeTaken) profile.SetPreference(claim.freeTaken, 1);
+            const json markBefore = marked();
+            const int giftBefore = gift();
+            std::string script;
+            for (const std::string& control : claim.taps)
+                script += fmt::format("until {0} 10\ntap {0}\nwait 0.4\n", control);
+
+            RenameWatch watch(std::vector<fs::path>{profile / kPurse, profile / "preferences.json"});
+            Process game({Program("brindlecove-drive"), "--data-dir", profile.Path(), "--account",
+                          options.platform.account, "--now", "2027-01-15T12:30:00"},
+                         script + "wait 3600\n");
+            ASSERT_TRUE(watch.WaitUntil([&] { return marked() != markBefore || gift() != giftBefore; }))
+                << claim.kind << game.Output() << game.Errors();
+            ASSERT_EQ(game.End(SIGKILL), 128 + SIGKILL);
+            between += (marked() != markBefore) != (gift() != giftBefore);
+
+            Launch();
+            Quit();
+            EXPECT_EQ(marked() != markBefore, gift() != giftBefore)
+                << claim.kind << ", try " << attempt << ": marked " << marked() << ", given " << gift() - giftBefore;
+        }
+        fmt::print("{}: {} of {} kills came between the mark and the gift\n", claim.kind, between, attempt);
+        EXPECT_GT(between, 0) << claim.kind;
+    }
+}
+
 TEST_F(SavingTest, WithEveryWriteFailingTheGamePlaysOnAndTheOldSavesStay) {
     const Files before = Documents();
     ExpectOfflineErrors();
@@ -245,6 +306,32 @@ TEST_F(SavingTest, AStartOnAFolderThatCannotBeWrittenPlaysAndSaysSo) {
     const int level = profile.Save("BuddyGameplayData")["Buddies"][0]["levelHp"];
     Tap("Card0.Health");
     EXPECT_EQ(profile.Save("BuddyGameplayData")["Buddies"][0]["levelHp"], level + 1);
+}
+
+TEST_F(SavingTest, APurchaseOnADiskWithALittleRoomIsPaidForWholeOrNotAtAll) {
+    // A bag of spare gear that makes the hero's save a large one, which the room left cannot take.
+    json bag = json::array();
+    while (bag.dump().size() < 13'000) bag.push_back({{"ItemId", "Gourd"}, {"Rarity", 0}});
+    profile.PatchSave("HeroData", {{"OwnedItems", bag}});
+    const auto rod = [&] { return profile.Save("HeroData")["Slots"][0]["Level"]; };
+    const auto purse = [&] { return profile.Save("CurrencyData")["Currencies"]; };
+    const json rodBefore = rod(), purseBefore = purse();
+
+    const SmallDisk disk(profile.Path(), 256 << 10);
+    // The cloud's folder is on the same disk.
+    expectedErrors.emplace_back("Failed to save data");
+    Launch();
+    Tap("Tab.Hero");
+    Tap("Hero.Rod");
+    disk.Fill();
+    Tap("Slot.LevelUp");
+    EXPECT_TRUE(Shows(UI::SaveNotice::kText));
+    disk.Free(4096);
+    driver->Wait(5);
+    Quit();
+
+    Launch();
+    EXPECT_EQ(purse() != purseBefore, rod() != rodBefore) << "the rod is at " << rod();
 }
 
 TEST_F(SavingTest, ASaveThatCannotBeReadIsToldOfAndNeverWrittenOver) {

@@ -74,6 +74,14 @@ void DelayingProxy::Serve(int client) {
                      !stopping && std::chrono::steady_clock::now() < end;)
                     std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
+            // Renamed in place, so that the answer keeps its length. Its head comes in one piece, as the request's
+            // does.
+            if (!toServer && hideState.exchange(false)) {
+                std::string_view head(buffer.data(), count);
+                head = head.substr(0, head.find("\r\n\r\n"));
+                for (const std::string_view field : {"\r\nETag:", "\r\nLast-Modified:"})
+                    if (const auto at = head.find(field); at != std::string_view::npos) buffer[at + 2] = 'X';
+            }
             // The other end may be a device that has been killed meanwhile, which must not end the test as well.
             if (send(ends[1 - from].fd, buffer.data(), count, MSG_NOSIGNAL) != count) return;
         }

@@ -10,7 +10,8 @@
 namespace Brindlecove::Testing {
 
 /// Stands between the game and a server on the loopback address, and holds back the server's answer to each PUT for a
-/// while, as a slow network would after the server has stored what it was sent.
+/// while, as a slow network would after the server has stored what it was sent. It can also hide the state that an
+/// answer names, as some proxies do.
 class DelayingProxy {
 public:
     /// The server's URL is `http://127.0.0.1:PORT`.
@@ -22,6 +23,8 @@ public:
     std::string Url() const;
     /// How many answers to a PUT it has begun to hold back.
     int HeldAnswers() const { return held; }
+    /// The next answer reaches the game without its `ETag` and `Last-Modified`.
+    void HideStateOfNextAnswer() { hideState = true; }
 
 private:
     void Accept();
@@ -33,6 +36,7 @@ private:
     int port = 0;
     std::atomic<bool> stopping = false;
     std::atomic<int> held = 0;
+    std::atomic<bool> hideState = false;
     std::mutex lock;
     std::vector<int> sockets;
     std::vector<std::thread> threads;

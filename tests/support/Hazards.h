@@ -10,6 +10,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -24,11 +25,16 @@
 
 namespace Brindlecove::Testing {
 
-/// Sees another process rename a file into a folder.
+/// Sees another process rename a file into its place.
 class RenameWatch {
 public:
-    RenameWatch(const std::filesystem::path& folder, std::string name) : name(std::move(name)) {
-        inotify_add_watch(events.fd, folder.c_str(), IN_MOVED_TO);
+    RenameWatch(const std::filesystem::path& folder, const std::string& name) : RenameWatch({folder / name}) {}
+    /// Onto any of these.
+    explicit RenameWatch(const std::vector<std::filesystem::path>& files) {
+        for (const std::filesystem::path& file : files) {
+            inotify_add_watch(events.fd, file.parent_path().c_str(), IN_MOVED_TO);
+            names.push_back(file.filename());
+        }
     }
     ~RenameWatch() { close(events.fd); }
 
@@ -40,7 +46,7 @@ public:
             const ssize_t size = read(events.fd, buffer, sizeof buffer);
             for (ssize_t at = 0; at < size;) {
                 const auto& event = *reinterpret_cast<const inotify_event*>(buffer + at);
-                if (event.len && name == event.name && condition()) return true;
+                if (event.len && std::ranges::find(names, event.name) != names.end() && condition()) return true;
                 at += static_cast<ssize_t>(sizeof(inotify_event) + event.len);
             }
         }
@@ -49,16 +55,17 @@ public:
 
 private:
     pollfd events{inotify_init1(IN_CLOEXEC), POLLIN};
-    std::string name;
+    std::vector<std::string> names;
 };
 
-/// While this lives, no file of this process can grow beyond a few bytes.
+/// While this lives, no file of this process can grow beyond a few bytes, or beyond the room that it is given: a disk
+/// that takes a small file and refuses a larger one.
 class FullDisk {
 public:
-    FullDisk() {
+    explicit FullDisk(rlim_t room = 4) {
         std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit tight{4, before.rlim_max};
+        const rlimit tight{room, before.rlim_max};
         setrlimit(RLIMIT_FSIZE, &tight);
     }
     FullDisk(const FullDisk&) = delete;
@@ -98,6 +105,11 @@ public:
         close(file);
     }
     void Empty() const { std::filesystem::remove(folder / "filler"); }
+    /// Gives back that much of what `Fill` took.
+    void Free(std::uintmax_t bytes) const {
+        const std::filesystem::path filler = folder / "filler";
+        std::filesystem::resize_file(filler, std::filesystem::file_size(filler) - bytes);
+    }
 
     void SetReadOnly(bool readOnly) const {
         const unsigned long flags = MS_REMOUNT | (readOnly ? MS_RDONLY : 0);

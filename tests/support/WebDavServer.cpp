@@ -34,6 +34,8 @@ http {{
     server {{
         listen 127.0.0.1:{port}{tls};
         root "{root}";
+        client_max_body_size 64m;
+        {rules}
         dav_methods PUT DELETE;
         auth_basic cloud;
         auth_basic_user_file users;
@@ -140,7 +142,8 @@ std::optional<WebDavServer::Kind> WebDavServer::KindNamed(std::string_view name)
     return std::nullopt;
 }
 
-WebDavServer::WebDavServer(const std::filesystem::path& root, Kind kind, bool tls) : kind(kind), tls(tls) {
+WebDavServer::WebDavServer(const std::filesystem::path& root, Kind kind, bool tls, std::string nginxRules)
+    : kind(kind), tls(tls), nginxRules(std::move(nginxRules)) {
     std::filesystem::create_directories(root);
     // Apache takes no plain passwords; this is the base64 of the password's SHA-1.
     home.Write("users", kind == Kind::Apache  ? "monkey:{SHA}yd14tl7k0+yBn9c1+8Pmpc+vKf0=\n"
@@ -148,10 +151,16 @@ WebDavServer::WebDavServer(const std::filesystem::path& root, Kind kind, bool tl
                                               : fmt::format("monkey:{}\n", kPassword));
     LogInWith(kPassword);
     if (tls) {
+        home.Write("names.ext", "subjectAltName = IP:127.0.0.1\n");
+        std::filesystem::create_directory(AuthorityFolder());
         const std::string make = fmt::format(
-            "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout '{0}/key.pem' "
-            "-out '{0}/certificate.pem' 2>/dev/null",
-            home.Path().string());
+            "cd '{0}' && exec 2>/dev/null && "
+            "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj '/CN=Peach Garden' -keyout authority-key.pem "
+            "-out '{1}' && "
+            "openssl req -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -keyout key.pem -out request.pem && "
+            "openssl x509 -req -in request.pem -CA '{1}' -CAkey authority-key.pem -set_serial 1 -days 1 "
+            "-extfile names.ext -out certificate.pem && openssl rehash '{2}'",
+            home.Path().string(), AuthorityFile().string(), AuthorityFolder().string());
         if (std::system(make.c_str()) != 0) throw std::runtime_error("Cannot make a certificate");
     }
     if (kind == Kind::Apache && geteuid() == 0) {
@@ -216,7 +225,7 @@ std::vector<std::string> WebDavServer::Configure(const std::filesystem::path& ro
     }
     home.Write("nginx.conf",
                fmt::format(fmt::runtime(kNginxConfiguration), fmt::arg("port", port), fmt::arg("root", root.string()),
-                           fmt::arg("user", asRoot ? "user root;" : ""),
+                           fmt::arg("user", asRoot ? "user root;" : ""), fmt::arg("rules", nginxRules),
                            fmt::arg("tls", tls ? fmt::format(" ssl;\n        ssl_certificate \"{0}/certificate.pem\";\n"
                                                              "        ssl_certificate_key \"{0}/key.pem\"",
                                                              home.Path().string())

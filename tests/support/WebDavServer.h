@@ -51,13 +51,18 @@ public:
     static std::optional<Kind> KindNamed(std::string_view name);
     static constexpr const char* kPassword = "peaches-of-immortality";
 
-    /// With `tls`, nginx serves HTTPS with a certificate of its own that nobody has signed.
-    explicit WebDavServer(const std::filesystem::path& root, Kind kind = Kind::Nginx, bool tls = false);
+    /// With `tls`, nginx serves HTTPS with a certificate from an authority of the test's own, which nobody trusts
+    /// unless told to. An nginx server also follows `nginxRules`, such as a redirection, before it serves WebDAV.
+    explicit WebDavServer(const std::filesystem::path& root, Kind kind = Kind::Nginx, bool tls = false,
+                          std::string nginxRules = "");
     WebDavServer(const WebDavServer&) = delete;
     WebDavServer& operator=(const WebDavServer&) = delete;
     ~WebDavServer();
 
     std::string Url() const;
+    /// The authority that certified an HTTPS server, as a file and as a folder of certificates by their hashes.
+    std::filesystem::path AuthorityFile() const { return home / "authority" / "authority.pem"; }
+    std::filesystem::path AuthorityFolder() const { return home / "authority"; }
     void LogInWith(const std::string& password) const;
     /// From now on it takes connections and never answers them.
     void Hang() const;
@@ -70,6 +75,7 @@ private:
 
     Kind kind;
     bool tls;
+    std::string nginxRules;
     ScratchFolder home;
     int port = 0;
     pid_t process = 0;

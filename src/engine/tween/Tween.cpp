@@ -52,10 +52,15 @@ public:
         /// Begun, with one run and no steps: most often it is only part way through that run.
         bool plain = false;
         bool glideBegun = false;
+        /// In the list that the walk goes through, or waiting to join it: until the walk lets go of it, its slot is
+        /// given to no other tween.
+        bool listed = false;
 
         bool IsPlaying() const { return !completed && life.IsAlive(); }
         /// Whether the walk can let it go: it is over, or a sequence plays it.
         bool IsDone() const { return inSequence || !IsPlaying(); }
+        /// How many runs it has played by then, and how far into the next.
+        double RunsAt(double at) const { return (at - delay) / duration; }
     };
     static_assert(sizeof(Hot) <= 80);
 
@@ -86,7 +91,7 @@ public:
             const auto delayBits = std::bit_cast<std::uint32_t>(tween.delay);
             const auto durationBits = std::bit_cast<std::uint32_t>(tween.duration);
             if (timeBits != time || delayBits != delay || durationBits != duration || tween.ease != ease) {
-                const auto within = static_cast<float>((at - tween.delay) / tween.duration);
+                const auto within = static_cast<float>(tween.RunsAt(at));
                 *this = {timeBits, delayBits, durationBits, tween.ease, Progress(tween.ease, Loop::Restart, 0, within)};
             }
             return progress;
@@ -119,9 +124,16 @@ public:
     }
 
     /// Plays it on its own from the next walk, or from this one's end.
-    void Play(std::uint32_t slot) { (walking ? begun : playing).push_back(slot); }
+    void Play(std::uint32_t slot) {
+        hot[slot].listed = true;
+        (walking ? begun : playing).push_back(slot);
+    }
 
-    std::size_t Count() const { return playing.size() + begun.size(); }
+    /// Those killed or taken as steps since the last walk are still listed, but no longer play.
+    std::size_t Count() {
+        const auto plays = [this](std::uint32_t slot) { return !hot[slot].IsDone(); };
+        return std::ranges::count_if(playing, plays) + std::ranges::count_if(begun, plays);
+    }
 
     /// After any change to its timing or its steps, and once it has begun.
     void Reschedule(std::uint32_t slot) {
@@ -135,9 +147,10 @@ public:
 
     float Length(std::uint32_t slot) { return hot[slot].delay + hot[slot].duration * std::max(cold[slot].loops, 1); }
 
-    /// Only a tween that still plays, and that no other sequence has, becomes a step: the sequence then owns its slot.
+    /// Only a tween that still plays, that no other sequence has, and that is not the sequence nor plays it, becomes a
+    /// step: the sequence then owns its slot.
     void Insert(std::uint32_t sequence, float at, std::uint32_t step) {
-        if (!hot[step].IsPlaying() || hot[step].inSequence) return;
+        if (!hot[step].IsPlaying() || hot[step].inSequence || Plays(step, sequence)) return;
         hot[step].inSequence = true;
         cold[sequence].steps.emplace_back(at, step);
         hot[sequence].duration = std::max(hot[sequence].duration, at + Length(step));
@@ -202,7 +215,7 @@ private:
         Hot& t = hot[slot];
         Cold& c = cold[slot];
         const bool over = (c.loops != kForever || t.duration <= 0) && time >= Length(slot) - Clock::kTolerance;
-        const double played = over ? std::max(c.loops, 1) : (time - t.delay) / t.duration;
+        const double played = over ? std::max(c.loops, 1) : t.RunsAt(time);
         const int loopNow = static_cast<int>(played) - over;
         const auto within = static_cast<float>(played - loopNow);
 
@@ -258,12 +271,20 @@ private:
         for (const auto& [at, step] : cold[slot].steps) Rewind(step);
     }
 
+    /// Whether it is that tween or has it among its steps, however deep.
+    bool Plays(std::uint32_t slot, std::uint32_t other) {
+        return slot == other ||
+               std::ranges::any_of(cold[slot].steps, [&](const auto& step) { return Plays(step.second, other); });
+    }
+
     /// Takes it out of the walk. A sequence's step lives on in it.
     void Retire(std::uint32_t slot) {
+        hot[slot].listed = false;
         if (!hot[slot].inSequence) over.push_back(slot);
     }
 
-    /// Ends its handles, and lets go of its calls and its steps.
+    /// Ends its handles, and lets go of its calls and its steps. A step that the walk still lists, because its
+    /// sequence took it after the walk had passed it, is only ended: the walk frees it again when it lets go.
     void Free(std::uint32_t slot) {
         Cold& c = cold[slot];
         c.existence.Renew();
@@ -275,6 +296,11 @@ private:
         c.apply = {};
         c.onComplete = {};
         for (const auto& [at, step] : steps) Free(step);
+        if (Hot& t = hot[slot]; t.listed) {
+            t.inSequence = false;
+            t.life = {};
+            return;
+        }
         spare.push_back(slot);
     }
 

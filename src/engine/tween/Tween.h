@@ -67,7 +67,8 @@ public:
     /// A call after some real time. Add InGameTime for one that follows the time scale.
     static Tween DelayedCall(Entity& owner, float seconds, std::function<void()> call);
 
-    /// Tweens that play in turn, added with Then, Join, Wait and Call. Give each its settings before adding it.
+    /// Tweens that play in turn, added with Then, Join, Wait and Call. Give each its settings before adding it. One
+    /// that is over, that another sequence has, or that is this sequence or plays it, is not taken.
     static Tween Sequence(Entity& owner);
     Tween Then(const Tween& next) const;
     /// Starts together with the one added last.

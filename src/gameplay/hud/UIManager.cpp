@@ -205,12 +205,6 @@ void UIManager::StatusButtonStart() {
     Log::Info("StatusButtonStart: {}", buttonStart->interactable ? "True" : "False");
 }
 
-void UIManager::CheatCoin(int amount) {
-    for (const InventoryKey key : {InventoryKey::Coins, InventoryKey::CoinGuardian})
-        CurrencyManager::Instance().AddCurrency(key, amount);
-    UpdateCoinText();
-}
-
 SceneObject& UIManager::GetCoinPosUI(InventoryKey coinKey) const { return header->counters.at(coinKey).icon->Object(); }
 
 Vec2 UIManager::GetPosCoinWorldSpaceSimple() const { return GameManager::GetWorldPoint(*coinPosUI); }

@@ -38,6 +38,9 @@ public:
     static constexpr float kAdChi = 20;
 
     Event<> OnChiFilled, OnFinishBoss;
+    /// A guardian run is over and its tab shows again, for the guardian's screen to open its setup to a player who
+    /// still holds a key.
+    Event<> OnBackToGuardianScreen;
 
     /// Whose cards are meant: the guardian screen's or the stage's. Prices follow the GameManager's own mode.
     bool guardianMode = false;
@@ -128,7 +131,6 @@ public:
     void StatusDispayUpgradeChiButton();
     /// Closes the start button to a player who is short of Energy. Runs cost none, so no scene asks for this.
     void StatusButtonStart();
-    void CheatCoin(int amount = 10000);
 
     SceneObject& GetButtonStartRect() const { return buttonStart->Object(); }
     /// The coin of the lobby's counter, and that of the run's.

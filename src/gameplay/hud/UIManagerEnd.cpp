@@ -7,10 +7,9 @@
 #include "managers/GuardianManager.h"
 #include "managers/HeroManager.h"
 #include "managers/StatHandler.h"
-#include "tutorial/TutorialManager.h"
 #include "ui/common/LobbyText.h"
+#include "ui/common/TutorialProgress.h"
 #include "ui/footer/NavBarManager.h"
-#include "ui/guardian/GuardianUI.h"
 #include "ui/map/StageManager.h"
 
 namespace Brindlecove::Gameplay {
@@ -138,7 +137,7 @@ Routine UIManager::Retry() {
     const bool boss = gameManager->bossMode;
     const int stage = gameManager->currentStage;
 
-    const Tutorial::TutorialManager* tutorial = gameManager->GetTutorial();
+    const UI::TutorialProgress* tutorial = gameManager->GetTutorial();
     if (tutorial && tutorial->currentPhaseType >= TutorialPhaseType::GetGate) EnableAllAdsButton();
     ShowPreparation();
     BankRunCoins();
@@ -203,8 +202,7 @@ void UIManager::BankRunCoins() {
 
 void UIManager::BackToGuardianScreen() {
     navBarManager->SelectTab(MenuTab::Boss, true);
-    if (CurrencyManager::Instance().GetBalance(InventoryKey::BossKey) >= UI::GuardianUI::kKeyCost)
-        World::Get().Find<UI::GuardianUI>(Among::All)->ChooseGuardian();
+    OnBackToGuardianScreen();
 }
 
 }  // namespace Brindlecove::Gameplay

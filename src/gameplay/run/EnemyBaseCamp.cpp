@@ -7,7 +7,7 @@
 #include "gameplay/run/GameManager.h"
 #include "gameplay/units/Players.h"
 #include "managers/BuddyGameplayManager.h"
-#include "tutorial/TutorialManager.h"
+#include "ui/common/TutorialProgress.h"
 
 namespace Brindlecove::Gameplay {
 
@@ -76,7 +76,7 @@ Routine EnemyBaseCamp::SpawnWave() {
 }
 
 int EnemyBaseCamp::WaveSize() const {
-    const Tutorial::TutorialManager* tutorial = GameManager::Instance().GetTutorial();
+    const UI::TutorialProgress* tutorial = GameManager::Instance().GetTutorial();
     if (tutorial && tutorial->currentPhaseType == TutorialPhaseType::FirstSkill) return 1;
     return Random::Between(spawnerEnemyData->minSpawnRate, spawnerEnemyData->maxSpawnRate);
 }

@@ -18,7 +18,7 @@
 #include "managers/GuardianManager.h"
 #include "managers/HeroManager.h"
 #include "systems/ObjectPooler.h"
-#include "tutorial/TutorialManager.h"
+#include "ui/common/TutorialProgress.h"
 #include "ui/footer/NavButtonAnimation.h"
 
 namespace Brindlecove::Gameplay {
@@ -63,8 +63,8 @@ Routine GameManager::SetUpWhenReady() {
     isSetUp = true;
 }
 
-Tutorial::TutorialManager* GameManager::GetTutorial() {
-    if (!tutorialManager) tutorialManager = World::Get().Find<Tutorial::TutorialManager>();
+UI::TutorialProgress* GameManager::GetTutorial() {
+    if (!tutorialManager) tutorialManager = World::Get().Find<UI::TutorialProgress>();
     return tutorialManager.Get();
 }
 
@@ -206,10 +206,15 @@ void GameManager::ResetNextCamp() {
 }
 
 void GameManager::SetIsFirstSpawnPoinDestroyed() {
-    Tutorial::TutorialManager* tutorial = GetTutorial();
+    UI::TutorialProgress* tutorial = GetTutorial();
     if (!tutorial || tutorial->isDestroySpawnPointFirstTime) return;
     tutorial->isDestroySpawnPointFirstTime = true;
     tutorial->SavePhaseType();
+}
+
+void GameManager::TakeFooter(UI::NavButtonAnimation& footer) {
+    navButtonAnimation = &footer;
+    OnGameStart.Listen(footer, [this, &footer] { footer.CheckIsPlay(isStart); });
 }
 
 Routine GameManager::WaitUntilBoolTrue(std::function<bool()> condition, std::function<void()> onComplete) {

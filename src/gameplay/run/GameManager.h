@@ -17,12 +17,10 @@ struct BossReward;
 namespace Brindlecove::Systems {
 class ObjectPooler;
 }
-namespace Brindlecove::Tutorial {
-class TutorialManager;
-}
 namespace Brindlecove::UI {
 class NavButtonAnimation;
 class NewHeroUnlockPopUp;
+class TutorialProgress;
 }  // namespace Brindlecove::UI
 
 namespace Brindlecove::Gameplay {
@@ -58,7 +56,7 @@ public:
     Ref<CameraShake> cameraShake;
     Ref<PropsLevelEnvironment> propsLevelEnvironment;
     std::function<Template(const Data::GuardianData&)> guardianTemplate;
-    /// The footer registers itself here.
+    /// The footer registers itself here, through `TakeFooter`.
     Ref<UI::NavButtonAnimation> navButtonAnimation;
 
     /// The height in the view, from 0 to 1, of the point from which enemies walk in.
@@ -122,9 +120,11 @@ public:
     bool GetIsStart() const { return isStart; }
     bool IsBossMode() const { return bossMode; }
     int CurrentStage() const { return currentStage; }
-    /// The tutorial, once its scene is loaded.
-    Tutorial::TutorialManager* GetTutorial();
+    /// How far the tutorial has come, once its scene is loaded.
+    UI::TutorialProgress* GetTutorial();
     void SetIsFirstSpawnPoinDestroyed();
+    /// Keeps the lobby's footer, which slides away for each run that starts, and back when it ends.
+    void TakeFooter(UI::NavButtonAnimation& footer);
 
     // The field (GameManagerField.cpp)
 
@@ -257,7 +257,7 @@ private:
 
     std::vector<Ref<EnemyBaseCamp>> allEnemyBaseCamps;
     Ref<Ground> lastSteppedGround;
-    Ref<Tutorial::TutorialManager> tutorialManager;
+    Ref<UI::TutorialProgress> tutorialManager;
     Ref<UI::NewHeroUnlockPopUp> newHeroUnlockPopUp;
 
     bool isSetUp = false, isUnlockNewHero = false, isGetCoinAnim = false;

@@ -19,7 +19,7 @@
 #include "managers/CurrencyManager.h"
 #include "managers/StatHandler.h"
 #include "platform/Services.h"
-#include "tutorial/TutorialManager.h"
+#include "ui/common/TutorialProgress.h"
 #include "ui/evolution/EvoCard.h"
 #include "ui/unlock/NewHeroUnlockPopUp.h"
 
@@ -93,7 +93,7 @@ void GameManager::SetupBuddyCard() {
 void GameManager::RetrieveBuddiesData() {
     // The tutorial starts from nothing. A won stage shows that this is no new player, whatever the device remembers.
     Data::BuddyGameplayData& record = RunState();
-    const Tutorial::TutorialManager* tutorial = GetTutorial();
+    const UI::TutorialProgress* tutorial = GetTutorial();
     if (tutorial && tutorial->currentPhaseType == TutorialPhaseType::Start && record.CurrentStage == 0) {
         record.Buddies.clear();
         record.GuardianBuddies.clear();

@@ -3,6 +3,7 @@
 #include "scenes/kit/Sparkle.h"
 #include "scenes/shop/Stalls.h"
 #include "ui/common/Decorations.h"
+#include "ui/common/LobbyText.h"
 #include "ui/shop/gates/GateDisplayManager.h"
 #include "ui/shop/gates/ResourceGateDisplayManager.h"
 
@@ -16,7 +17,7 @@ constexpr float kButtonHeight = 260;
 
 Button& SummonButton(SceneObject& row, const GateLook& look, int count, int cost, float width, Tone tone) {
     return PriceButton(row, fmt::format("{}.Summon{}", look.screen, count), fmt::format("Summon x{}", count),
-                       "currency/gems", std::to_string(cost), Place::Sized({width, kButtonHeight}), tone)
+                       "currency/gems", UI::AmountText(cost), Place::Sized({width, kButtonHeight}), tone)
         .button;
 }
 

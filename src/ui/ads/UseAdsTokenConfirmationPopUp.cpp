@@ -2,12 +2,13 @@
 
 #include "managers/AdManager.h"
 #include "managers/CurrencyManager.h"
+#include "ui/common/LobbyText.h"
 
 namespace Brindlecove::UI {
 
 void UseAdsTokenConfirmationPopUp::OnEnabled() {
     const int tokens = Managers::CurrencyManager::Instance().GetBalance(InventoryKey::AdsToken);
-    adsTokenLeftText->SetText(fmt::format("Ads Token Left: {}", tokens));
+    adsTokenLeftText->SetText("Ads Token Left: " + AmountText(tokens));
 }
 
 void UseAdsTokenConfirmationPopUp::Answer(bool useAds) {

@@ -3,8 +3,8 @@
 #include "gameplay/hud/UIManager.h"
 #include "managers/AudioManager.h"
 #include "managers/BuddyManager.h"
-#include "tutorial/TutorialManager.h"
 #include "ui/buddy/Roster.h"
+#include "ui/common/TutorialProgress.h"
 #include "ui/footer/NavButtonAnimation.h"
 
 namespace Brindlecove::UI {
@@ -33,7 +33,7 @@ int PositionOf(BuddyId buddy) {
 }
 
 bool IsEarlyInTutorial() {
-    const auto* tutorial = World::Get().Find<Tutorial::TutorialManager>(Among::All);
+    const auto* tutorial = World::Get().Find<TutorialProgress>(Among::All);
     return tutorial && tutorial->currentPhaseType < TutorialPhaseType::NewGuardianMode;
 }
 

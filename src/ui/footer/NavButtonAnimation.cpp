@@ -1,6 +1,5 @@
 #include "ui/footer/NavButtonAnimation.h"
 
-#include "gameplay/run/GameManager.h"
 #include "managers/AdManager.h"
 #include "managers/AudioManager.h"
 #include "managers/SceneLoadManager.h"
@@ -13,14 +12,11 @@ constexpr float kHiddenPosY = -3500, kSlideSeconds = 0.25f;
 }  // namespace
 
 void NavButtonAnimation::OnEnabled() {
-    auto* gameManager = Gameplay::GameManager::Current();
-    if (!gameManager) return;
-    gameManager->navButtonAnimation = this;
-    gameManager->OnGameStart.Listen(*this, &NavButtonAnimation::CheckIsPlay);
+    if (joinBattle) joinBattle(*this);
 }
 
-void NavButtonAnimation::CheckIsPlay() {
-    if (Gameplay::GameManager::Current()->isStart)
+void NavButtonAnimation::CheckIsPlay(bool playing) {
+    if (playing)
         MoveDown();
     else
         MoveUp(0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/Engine.h"
 #include "engine/ui/Widgets.h"
 
@@ -12,10 +14,14 @@ public:
     Ref<FadeGroup> navBarCanvasGroup;
     Ref<SceneObject> brownFooterObj, headerCounters;
     Ref<Image> darkImageBackground;
+    /// Joins the battle, if one is loaded, which keeps this footer and tells it of each start of a run. The battle
+    /// stands above the lobby, so the footer's builder hands this over.
+    std::function<void(NavButtonAnimation&)> joinBattle;
 
     void MoveDown();
     void MoveUp(float delay);
-    void CheckIsPlay();
+    /// Down for a run, up for the lobby.
+    void CheckIsPlay(bool playing);
     void ShowMap();
 
     void OnEnabled() override;

@@ -21,6 +21,11 @@ void GuardianUI::OnFirstFrame() {
     UIManager::Instance().SetBossCards(Object().GetAllBelow<Gameplay::BuddyCard>());
     Start(RefreshOnceLoaded());
     World::Get().Find<NavBarManager>(Among::All)->OnTabSelected.Subscribe(*this, &GuardianUI::HandleTabSelected);
+    UIManager::Instance().OnBackToGuardianScreen.Subscribe(*this, &GuardianUI::BackFromFight);
+}
+
+void GuardianUI::BackFromFight() {
+    if (CurrencyManager::Instance().GetBalance(InventoryKey::BossKey) >= kKeyCost) ChooseGuardian();
 }
 
 Routine GuardianUI::RefreshOnceLoaded() {
@@ -31,7 +36,7 @@ Routine GuardianUI::RefreshOnceLoaded() {
 void GuardianUI::HandleTabSelected(MenuTab tab) {
     if (tab != MenuTab::Boss) return;
     const int keys = CurrencyManager::Instance().GetBalance(InventoryKey::BossKey);
-    keyLabel->SetText(fmt::format("{}/{}", keys, kKeyCost));
+    keyLabel->SetText(AmountText(keys) + "/" + AmountText(kKeyCost));
     Log::Info("open Guardian {} key", keys);
     play->interactable = keys >= kKeyCost;
     RefreshViews();
@@ -44,8 +49,8 @@ void GuardianUI::RefreshViews() {
     const int health = guardians.GetBossStat().health;
     const Data::GuardianReward& reward = GuardianManager::Reward();
 
-    rewardScroll->SetText(std::to_string(reward.scroll + beaten * reward.scrollGrowth));
-    rewardSeal->SetText(std::to_string(reward.seal + beaten * reward.sealGrowth));
+    rewardScroll->SetText(AmountText(reward.scroll + beaten * reward.scrollGrowth));
+    rewardSeal->SetText(AmountText(reward.seal + beaten * reward.sealGrowth));
     damageProgress->SetText(AmountText(damage) + "/" + AmountText(health));
     damageFill->fill = std::min(static_cast<float>(damage) / health, 1.f);
     title->SetText(fmt::format("Guardian Lv. {}", beaten + 1));

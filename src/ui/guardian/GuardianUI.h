@@ -35,6 +35,8 @@ public:
 
 private:
     Routine RefreshOnceLoaded();
+    /// After a guardian run, straight back to the setup while a key is left.
+    void BackFromFight();
     void ShowSetup(bool shown);
 };
 

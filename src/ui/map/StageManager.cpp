@@ -2,7 +2,6 @@
 
 #include "data/Config.h"
 #include "data/Lookup.h"
-#include "gameplay/run/GameManager.h"
 #include "ui/map/StageDisplay.h"
 
 namespace Brindlecove::UI {
@@ -12,8 +11,6 @@ constexpr float kBounceHeight = 30, kBounceSeconds = 1;
 constexpr float kJumpHeight = 300, kJumpSeconds = 0.5f, kJumpDelay = 0.5f;
 
 }  // namespace
-
-int StageManager::GetCurrentStage() { return Gameplay::GameManager::Instance().currentStage; }
 
 void StageManager::OnFirstFrame() {
     startPos = playerAnimRect->LocalPosition();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -23,6 +24,8 @@ public:
     Ref<SceneObject> playerPoint, playerAnimRect;
     Ref<FadeGroup> canvasGroup;
     Ref<ScrollView> scrollRect;
+    /// The battle's stage index. The battle stands above the lobby, so the map's builder hands this over.
+    std::function<int()> stageReached;
 
     void OnFirstFrame() override;
 
@@ -30,7 +33,7 @@ public:
     void HideMap();
     void SetStatusIcon();
     /// The battle's stage index, which the map's own follows once the marker has landed.
-    static int GetCurrentStage();
+    int GetCurrentStage() const { return stageReached(); }
 
 private:
     void PopulateStages();

@@ -1,14 +1,14 @@
 #include "ui/notices/NoticeBadge.h"
 
 #include "managers/CurrencyManager.h"
-#include "tutorial/TutorialManager.h"
+#include "ui/common/TutorialProgress.h"
 
 namespace Brindlecove::UI {
 
 Routine NoticeBadge::Bind() {
     // The map is loaded after the shop and the tutorial, so by then both can be asked.
     co_await Until([] { return std::ranges::count(World::Get().SceneNames(), "UI-Map") > 0; });
-    tutorialManager = World::Get().Find<Tutorial::TutorialManager>(Among::All);
+    tutorialManager = World::Get().Find<TutorialProgress>(Among::All);
     Watch();
     Recalc();
 }

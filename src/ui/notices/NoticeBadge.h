@@ -5,11 +5,9 @@
 #include "data/GlobalEnum.h"
 #include "engine/Engine.h"
 
-namespace Brindlecove::Tutorial {
-class TutorialManager;
-}
-
 namespace Brindlecove::UI {
+
+class TutorialProgress;
 
 /// The red dot on a tab, which says that something can be done there. It looks again only when something that it
 /// watches has changed, and keeps still until the tutorial has reached its tab.
@@ -36,7 +34,7 @@ private:
     void SafeSet(bool on);
 
     TutorialPhaseType threshold;
-    Ref<Tutorial::TutorialManager> tutorialManager;
+    Ref<TutorialProgress> tutorialManager;
 };
 
 }  // namespace Brindlecove::UI

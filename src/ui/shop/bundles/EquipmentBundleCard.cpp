@@ -2,6 +2,7 @@
 
 #include "data/Config.h"
 #include "managers/HeroManager.h"
+#include "ui/common/LobbyText.h"
 #include "ui/common/Motions.h"
 #include "ui/rewards/ShopRewardPopUp.h"
 
@@ -119,9 +120,9 @@ void EquipmentBundleCard::SetupEquipmentData(const Data::EquipmentBundleConfigSO
     nameText->SetText(data.displayName);
     tierText->SetText(fmt::format("TIER {}", data.tier));
     priceText->SetText(PriceText(data.price));
-    gemsCountTxt->SetText(std::to_string(data.gemsReward.amountGiven));
-    designCountTxt->SetText(std::to_string(data.designAmount));
-    whiteJCountTxt->SetText(std::to_string(data.whiteJadeReward.amountGiven));
+    gemsCountTxt->SetText(AmountText(data.gemsReward.amountGiven));
+    designCountTxt->SetText(AmountText(data.designAmount));
+    whiteJCountTxt->SetText(AmountText(data.whiteJadeReward.amountGiven));
 
     for (const auto& item : data.equipmentOffered) {
         Label& label = &item == &data.equipmentOffered.front() ? *equipmentType1Txt : *equipmentType2Txt;

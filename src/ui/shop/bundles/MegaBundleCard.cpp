@@ -2,6 +2,7 @@
 
 #include "data/Lookup.h"
 #include "managers/AudioManager.h"
+#include "ui/common/LobbyText.h"
 #include "ui/common/Motions.h"
 #include "ui/rewards/ShopRewardPopUp.h"
 
@@ -26,7 +27,7 @@ void MegaBundleCard::UpdateBundleData(const Data::MegaBundleConfigSO& bundleData
     bundleName->SetText(bundle->displayName);
     bundleTier->SetText(fmt::format("Tier {}", bundle->tier));
     price->SetText(PriceText(bundle->price));
-    for (const auto& [key, label] : countTexts) label->SetText(std::to_string(CountOf(key)));
+    for (const auto& [key, label] : countTexts) label->SetText(AmountText(CountOf(key)));
 }
 
 void MegaBundleCard::Purchase() {

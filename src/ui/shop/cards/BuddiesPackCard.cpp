@@ -3,6 +3,7 @@
 #include "managers/AnalyticsManager.h"
 #include "managers/AudioManager.h"
 #include "managers/CurrencyManager.h"
+#include "ui/common/LobbyText.h"
 
 namespace Brindlecove::UI {
 
@@ -13,9 +14,9 @@ void BuddiesPackCard::SetupBuddiesPack(const Data::BuddyBundleConfigSO& data) {
     bundleIcon->SetSprite(data.bundleIcon);
     bundleBackground->SetSprite(data.bundleBackground);
     bundleNameTxt->SetText(data.displayName);
-    bundlePriceTxt->SetText(std::to_string(data.gemPrice));
-    scrollCountTxt->SetText(std::to_string(data.scrollReward.amountGiven));
-    sealCountTxt->SetText(std::to_string(data.totalSeals));
+    bundlePriceTxt->SetText(AmountText(data.gemPrice));
+    scrollCountTxt->SetText(AmountText(data.scrollReward.amountGiven));
+    sealCountTxt->SetText(AmountText(data.totalSeals));
 }
 
 void BuddiesPackCard::PurchaseBuddiesPack() {

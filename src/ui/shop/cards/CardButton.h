@@ -16,7 +16,7 @@ public:
     void SetPack(const Data::PackSO& pack);
     bool Affordable() const;
     virtual void BuyPack();
-    void RefreshUI() override { ShowPack(*so, so->quantity, std::to_string(so->gemPrice)); }
+    void RefreshUI() override { ShowPack(*so, so->quantity, AmountText(so->gemPrice)); }
 
 protected:
     void GiveReward();

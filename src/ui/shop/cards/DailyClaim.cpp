@@ -4,6 +4,7 @@
 #include "core/WhileAlive.h"
 #include "managers/AdManager.h"
 #include "managers/AnalyticsManager.h"
+#include "persistence/SaveLoadSystem.h"
 
 namespace Brindlecove::UI {
 
@@ -27,6 +28,8 @@ const DailyClaim::Terms DailyClaim::kEnergy{.hasFree = &ShopManager::HasFreeClai
 
 void DailyClaim::Claim() {
     if (HasFree()) {
+        // The mark and the gift reach the disk together, so that a crash neither gives twice nor takes for nothing.
+        const Persistence::SaveUnit claim;
         std::invoke(terms.useFree, ShopManager::Instance());
         return OnClaimed();
     }
@@ -37,6 +40,7 @@ void DailyClaim::Claim() {
 
 void DailyClaim::TryAd(bool success) {
     if (!success) return Core::Logger::Log("Ad not watched successfully.");
+    const Persistence::SaveUnit claim;
     if (!std::invoke(terms.useAd, ShopManager::Instance())) return;
     OnClaimed();
     AnalyticsManager::Instance().LogCompleteAd(terms.completeAdType);

@@ -19,7 +19,7 @@ void GemButton::BuyGem() {
 
 void GemButton::RefreshUI() {
     ShowPack(gemSO, Amount(), PriceText(gemSO.price));
-    originalQuantity->SetText(std::to_string(gemSO.quantity));
+    originalQuantity->SetText(AmountText(gemSO.quantity));
     firstTimeObject->SetActive(IsFirstTime());
     originalQtyObject->SetActive(IsFirstTime());
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "ui/common/LobbyText.h"
 #include "ui/shop/ShopOffer.h"
 
 namespace Brindlecove::UI {
@@ -23,7 +24,7 @@ protected:
     void ShowPack(const Pack& pack, int amount, std::string priceText) {
         icon->SetSprite(pack.icon);
         title->SetText(pack.displayName);
-        quantity->SetText(std::to_string(amount));
+        quantity->SetText(AmountText(amount));
         if (price) price->SetText(std::move(priceText));
         note->SetText(pack.note);
         banner->SetActive(!pack.note.empty());
