@@ -38,6 +38,8 @@ public:
     void Save(const Data::ISaveable& data) override;
     /// Writes a file of the data folder that is no record but must reach the disk as surely, such as the sync's notes.
     void SaveText(const std::filesystem::path& path, std::string text);
+    /// Reads such a file, after moving aside what stands in its place and could never be one.
+    static Platform::FileResult ReadText(const std::filesystem::path& path);
 
     /// Waits until every save is on the disk, or has failed to get there.
     void Settle();
