@@ -2,7 +2,7 @@
 # headers of its own layer and of those below it. Where a later table names both files, as the engine's own table
 # names its folders, that table judges; otherwise the one before it does. Run in one of three ways:
 #
-#   after a compile:      -DSOURCE=<its .cpp> -DDEPFILE=<what it wrote> -DOBJECT=<its .o> [-DAS=<a layer's name>]
+#   after a compile:      -DSOURCE=<its .cpp> -DDEPFILE=<what it wrote> [-DAS=<a layer's name>]
 #   on a header alone:    -DHEADER=src/<header> -DCOMPILE=<compiler and flags> -DSTAMP=<file to write>
 #   after a failed link:  -DLIBRARY=<the library linked alone> -DLOG=<what the linker said>
 #
@@ -92,7 +92,6 @@ if(DEFINED LIBRARY)
         set(faults "`${LIBRARY}` does not link alone over the layers below it")
     endif()
 elseif(DEFINED HEADER)
-    file(REMOVE ${STAMP})
     execute_process(COMMAND ${COMPILE} -MM -MT ${STAMP} -MF ${STAMP}.d -x c++ ${ROOT}/${HEADER}
                     RESULT_VARIABLE status)
     if(NOT status EQUAL 0)
@@ -101,9 +100,7 @@ elseif(DEFINED HEADER)
         string(REGEX REPLACE "^src/" "" place ${HEADER})
         judge(${HEADER} ${place} ${STAMP}.d)
     endif()
-    if(faults)
-        file(REMOVE ${STAMP}.d)
-    else()
+    if(NOT faults)
         file(TOUCH ${STAMP})
     endif()
 else()
@@ -120,10 +117,6 @@ else()
         string(REGEX REPLACE "^src/" "" place ${file})
     endif()
     judge(${file} ${place} ${DEPFILE})
-    if(faults)
-        # Without its object the source is compiled and judged again by the next build.
-        file(REMOVE ${OBJECT} ${DEPFILE})
-    endif()
 endif()
 
 if(faults)

@@ -16,7 +16,10 @@ shift
 if [[ " ${settings[*]}" == *" -DLIBRARY="* ]]; then
     log=$(mktemp)
     trap 'rm -f "$log"' EXIT
-    "$@" >"$log" 2>&1 && exit
+    if "$@" >"$log" 2>&1; then
+        cat "$log" >&2
+        exit
+    fi
     "$cmake" "${settings[@]}" -DLOG="$log" -P "$script"
     exit 1
 fi
@@ -26,7 +29,6 @@ args=("$@")
 for ((i = 0; i + 1 < ${#args[@]}; i++)); do
     case ${args[i]} in
     -MF) settings+=("-DDEPFILE=${args[i + 1]}") ;;
-    -o) settings+=("-DOBJECT=${args[i + 1]}") ;;
     -c) settings+=("-DSOURCE=${args[i + 1]}") ;;
     esac
 done

@@ -1,26 +1,39 @@
-# Builds the tree of two layers with one case laid over it: a folder of files, or lines put at the head of
-# src/low/Low.cpp. A refused build is built once more, which must refuse it again.
+# Builds the tree of two layers, then lays one case over it, as an edit would: a folder of files, or lines put at the
+# head of src/low/Low.cpp. A refused build is built once more, which must refuse it again.
 #
 #     cmake -DBRINDLECOVE=<checkout> -DWORK=<folder to build in> [-DOVERLAY=<folder>] [-DPLANT=<file of lines>]
 #           -P TryCase.cmake
 
+function(build result)
+    execute_process(COMMAND ${CMAKE_COMMAND} -G Ninja -S ${WORK} -B ${WORK}/build -DBRINDLECOVE=${BRINDLECOVE}
+                    RESULT_VARIABLE status)
+    if(status EQUAL 0)
+        execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK}/build RESULT_VARIABLE status)
+    endif()
+    set(${result} ${status} PARENT_SCOPE)
+endfunction()
+
 file(REMOVE_RECURSE ${WORK})
 file(COPY ${CMAKE_CURRENT_LIST_DIR}/tree/ DESTINATION ${WORK})
+build(status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "The tree does not build as it stands")
+endif()
+
 if(OVERLAY)
+    # Copies keep their time, and the edit must be newer than the build.
     file(COPY ${OVERLAY}/ DESTINATION ${WORK})
+    file(GLOB_RECURSE files RELATIVE ${OVERLAY} ${OVERLAY}/*)
+    list(TRANSFORM files PREPEND ${WORK}/)
+    file(TOUCH ${files})
 endif()
 if(PLANT)
     file(READ ${PLANT} lines)
     file(READ ${WORK}/src/low/Low.cpp source)
     file(WRITE ${WORK}/src/low/Low.cpp "${lines}\n${source}")
 endif()
-
 foreach(attempt first second)
-    execute_process(COMMAND ${CMAKE_COMMAND} -G Ninja -S ${WORK} -B ${WORK}/build -DBRINDLECOVE=${BRINDLECOVE}
-                            RESULT_VARIABLE status)
-    if(status EQUAL 0)
-        execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK}/build RESULT_VARIABLE status)
-    endif()
+    build(status)
     if(status EQUAL 0 AND attempt STREQUAL "first")
         return()
     elseif(status EQUAL 0)
