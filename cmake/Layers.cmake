@@ -51,10 +51,11 @@ function(check_layers_of target under as)
 endfunction()
 
 function(layer_mismatch fault)
-    message(FATAL_ERROR "Each row of ARCHITECTURE.md's layers is one library, made with layer_library():\n  ${fault}")
+    message(FATAL_ERROR "The rows of ARCHITECTURE.md's layers are the libraries:\n  ${fault}")
 endfunction()
 
-# The library of the row that names exactly the given folders, over the libraries of lower rows that OVER names.
+# The library of the row that names exactly the given folders, over the libraries of lower rows that OVER names, which
+# are made before it.
 function(layer_library name)
     cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "FOLDERS;OVER")
     list(SORT layer_FOLDERS)
@@ -75,8 +76,8 @@ function(layer_library name)
     endif()
     foreach(below IN LISTS layer_OVER)
         get_property(below_index GLOBAL PROPERTY layer_index_${below})
-        if(below_index STREQUAL "" OR below_index LESS_EQUAL index)
-            layer_mismatch("the library ${name} links ${below}, which is no library of a row below it")
+        if("${below_index}" STREQUAL "" OR below_index LESS_EQUAL index)
+            layer_mismatch("the library ${name} links ${below}, which is no library of a lower row made before it")
         endif()
     endforeach()
     set_property(GLOBAL PROPERTY layer_index_${name} ${index})
@@ -132,7 +133,7 @@ function(layer_library name)
                  -DROOT=${CMAKE_SOURCE_DIR} -DLIBRARY=${name} --)
 endfunction()
 
-# After the last library: every row has one.
+# At the end of the folder that made the libraries: every row has one.
 function(check_every_row_has_a_library)
     set(index 0)
     foreach(row IN LISTS layer_rows)
@@ -144,4 +145,4 @@ function(check_every_row_has_a_library)
         math(EXPR index "${index} + 1")
     endforeach()
 endfunction()
-cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL check_every_row_has_a_library)
+cmake_language(DEFER CALL check_every_row_has_a_library)
