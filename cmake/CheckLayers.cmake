@@ -92,8 +92,20 @@ if(DEFINED LIBRARY)
         set(faults "`${LIBRARY}` does not link alone over the layers below it")
     endif()
 elseif(DEFINED HEADER)
-    execute_process(COMMAND ${COMPILE} -MM -MT ${STAMP} -MF ${STAMP}.d -x c++ ${ROOT}/${HEADER}
-                    RESULT_VARIABLE status)
+    # Only the checkout's own headers are followed: the system's, which include nothing of it, are left unread (and
+    # named as if made by the build), which makes this a tenth of the time of reading them.
+    set(compile "")
+    foreach(argument IN LISTS COMPILE)
+        if(argument MATCHES "^-I(.*)")
+            cmake_path(IS_PREFIX ROOT "${CMAKE_MATCH_1}" NORMALIZE ours)
+            if(NOT ours)
+                continue()
+            endif()
+        endif()
+        list(APPEND compile ${argument})
+    endforeach()
+    execute_process(COMMAND ${compile} -nostdinc -nostdinc++ -MG -MM -MT ${STAMP} -MF ${STAMP}.d -x c++
+                            ${ROOT}/${HEADER} RESULT_VARIABLE status)
     if(NOT status EQUAL 0)
         set(faults "${HEADER} cannot be read alone, so its layer cannot be judged")
     else()
