@@ -21,11 +21,15 @@ if(NOT status EQUAL 0)
 endif()
 
 if(OVERLAY)
-    # Copies keep their time, and the edit must be newer than the build.
-    file(COPY ${OVERLAY}/ DESTINATION ${WORK})
+    # Each file is copied whatever its time (file(COPY) passes over one as old as the file it would replace), and made
+    # newer than the build, as an edit is.
     file(GLOB_RECURSE files RELATIVE ${OVERLAY} ${OVERLAY}/*)
-    list(TRANSFORM files PREPEND ${WORK}/)
-    file(TOUCH ${files})
+    foreach(file IN LISTS files)
+        get_filename_component(folder ${WORK}/${file} DIRECTORY)
+        file(MAKE_DIRECTORY ${folder})
+        file(COPY_FILE ${OVERLAY}/${file} ${WORK}/${file})
+        file(TOUCH ${WORK}/${file})
+    endforeach()
 endif()
 if(PLANT)
     file(READ ${PLANT} lines)
