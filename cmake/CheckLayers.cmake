@@ -92,8 +92,8 @@ if(DEFINED LIBRARY)
         set(faults "`${LIBRARY}` does not link alone over the layers below it")
     endif()
 elseif(DEFINED HEADER)
-    # Only the checkout's own headers are followed: the system's, which include nothing of it, are left unread (and
-    # named as if made by the build), which makes this a tenth of the time of reading them.
+    # Only the checkout's own headers are followed. The system's, which include nothing of it, are left unread (-MG
+    # goes on past each one that it does not find), which takes a tenth of the time of reading them.
     set(compile "")
     foreach(argument IN LISTS COMPILE)
         if(argument MATCHES "^-I(.*)")
