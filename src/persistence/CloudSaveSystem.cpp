@@ -111,7 +111,8 @@ Routine CloudSaveSystem::KeepTrying() {
 }
 
 void CloudSaveSystem::TryAgain() {
-    if (saveState == CloudSaveState::Success || loading.IsRunning() || Initializing() ||
+    // A network that comes back while the profile loads waits for the start-up, which signs in once it is loaded.
+    if (!profileLoaded || saveState == CloudSaveState::Success || loading.IsRunning() || Initializing() ||
         !Services::Get().device.IsReachable())
         return;
     if (Services::Get().signIn.IsSignedIn()) {
@@ -328,7 +329,7 @@ void CloudSaveSystem::Agree(const std::string& document, const Records& records)
 }
 
 std::optional<CloudSaveSystem::Base> CloudSaveSystem::ReadBase() const {
-    const Platform::FileResult file = Platform::Files::Read(Services::Get().dataFolder.Path() / kBaseFile);
+    const Platform::FileResult file = SaveLoadSystem::ReadText(Services::Get().dataFolder.Path() / kBaseFile);
     if (file.Missing()) return std::nullopt;
     const auto json = Platform::ParseJsonObject(file.text);
     try {
@@ -355,7 +356,7 @@ void CloudSaveSystem::WriteBase() const {
 std::filesystem::path CloudSaveSystem::SentPath() { return Services::Get().dataFolder.Path() / kSentFile; }
 
 void CloudSaveSystem::ReadSent() {
-    const Platform::FileResult file = Platform::Files::Read(SentPath());
+    const Platform::FileResult file = SaveLoadSystem::ReadText(SentPath());
     const auto json = Platform::ParseJsonObject(file.text);
     sent.clear();
     try {

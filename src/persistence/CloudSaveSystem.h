@@ -184,6 +184,9 @@ private:
     std::optional<SyncStatus> trouble;
     bool loadAfterSignIn = false;
     bool wasReachable = true;
+    /// Set by the start-up's first `Initialize`, once every domain is loaded. Before that, a sign-in would have no
+    /// general settings to keep what it hands over, nor the anonymous id that they remember.
+    bool profileLoaded = false;
     TypeNames queueSaving;
     /// What the request in flight carries.
     TypeNames uploading;

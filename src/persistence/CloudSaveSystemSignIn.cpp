@@ -23,6 +23,7 @@ void CloudSaveSystem::RegisterDomains() {
 
 void CloudSaveSystem::Initialize() {
     RegisterDomains();
+    profileLoaded = true;
     // The start-up has made its own changes by now. What changes from here on is the player's.
     for (SyncData& domain : allSaveables) {
         const auto loaded = loadedJson.find(domain.typeName);

@@ -41,10 +41,11 @@ std::string TypeOf(const fs::path& path) {
     return (folder.parent_path().filename() == "Saves" ? folder.filename() : path.filename()).string();
 }
 
-/// A name that a unit could have written: a file somewhere in "Saves", and nowhere else.
+/// A name that a unit could have written: a record's own file, "Saves/<type>/<id>.json", and nothing else.
 bool IsSaveName(const fs::path& name) {
-    return name.is_relative() && name.begin() != name.end() && *name.begin() == "Saves" &&
-           std::ranges::none_of(name, [](const fs::path& part) { return part == ".."; });
+    const std::vector<fs::path> parts(name.begin(), name.end());
+    return parts.size() == 3 && parts[0] == "Saves" && parts[1] != "." && parts[1] != ".." &&
+           parts[2].extension() == ".json";
 }
 
 }  // namespace
@@ -105,6 +106,11 @@ bool SaveLoadSystem::IsWriting(const fs::path& path) {
     // A virtual clock would outrun any disk, so there the frame waits for it, and a replay goes the same way each time.
     if (Services::Get().calendar.IsVirtual()) Settle();
     return IsOnItsWay(path);
+}
+
+FileResult SaveLoadSystem::ReadText(const fs::path& path) {
+    MakeWay(path, Files::Kind::File);
+    return Files::Read(path);
 }
 
 void SaveLoadSystem::Write(const fs::path& path, std::string text, const Files& files) {
@@ -291,8 +297,7 @@ bool SaveLoadSystem::TryRead(Data::ISaveable& record, const std::string& id) {
     if (waiting != pending.end() && !unreadable.contains(path)) return Populate(record, id, path, waiting->second);
     const bool wasWaiting = waiting != pending.end();
 
-    MakeWay(path, Files::Kind::File);
-    FileResult file = Files::Read(path);
+    FileResult file = ReadText(path);
     for (int attempt = 1; attempt < kReadAttempts && file.Failed(); ++attempt) file = Files::Read(path);
     if (file.Failed()) {
         unreadable.insert(path);

@@ -43,6 +43,8 @@ public:
     /// Whether a text handed over for the file is still on its way to the disk. Once it is not, the file holds it, or
     /// its write has failed and is retried.
     bool IsWriting(const std::filesystem::path& path);
+    /// Reads such a file, after moving aside what stands in its place and could never be one.
+    static Platform::FileResult ReadText(const std::filesystem::path& path);
 
     /// Waits until every save is on the disk, or has failed to get there.
     void Settle();

@@ -30,7 +30,9 @@ Outcome Analytics::Append(std::string_view name, const AnalyticsParameters& para
 Outcome Analytics::Append(std::string_view text) {
     std::error_code error;
     if (const auto size = fs::file_size(path, error); !error && size + text.size() > kMaxFileSize) {
-        fs::rename(path, path.string() + ".old", error);
+        const fs::path old = path.string() + ".old";
+        Files::MakeWay(old, Files::Kind::File);
+        fs::rename(path, old, error);
         if (error) return {error.message()};
     }
     const FileResult result = Files::Append(path, text);

@@ -8,6 +8,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/Files.h"
+
 namespace Brindlecove::Platform {
 
 namespace fs = std::filesystem;
@@ -39,12 +41,27 @@ fs::path Make(const fs::path& folder) {
     return fs::absolute(folder);
 }
 
+bool CanWrite(const fs::path& folder) { return access(folder.c_str(), W_OK) == 0; }
+
+/// Opens the lock where it stands, after moving aside what could never be one. In a folder that cannot be written, the
+/// lock that an earlier start left still keeps a second game out.
+Descriptor OpenLock(const fs::path& folder, std::string& movedAside) {
+    const fs::path path = folder / "brindlecove.lock";
+    if (const auto obstacle = Files::MakeWay(path, Files::Kind::InPlace); obstacle && !obstacle->aside.Failed())
+        movedAside =
+            fmt::format("{} was {}, which cannot be the lock, and is moved aside", path.string(), obstacle->what);
+    const int mode = CanWrite(folder) ? O_RDWR | O_CREAT : O_RDONLY;
+    return {path, mode | O_NOFOLLOW | O_NONBLOCK};
+}
+
 }  // namespace
 
 DataFolder::DataFolder(const fs::path& wanted)
-    : path(Make(wanted.empty() ? DefaultFolder() : wanted)), lock(path / "brindlecove.lock", O_RDWR | O_CREAT) {
-    if (!lock || access(path.c_str(), W_OK) != 0) Refuse(path, std::generic_category().message(errno));
-    if (flock(lock.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    : path(Make(wanted.empty() ? DefaultFolder() : wanted)), lock(OpenLock(path, movedAside)) {
+    // Without a lock, a folder that can be written could take two games' saves at once.
+    const int failure = errno;
+    if (!lock && CanWrite(path)) Refuse(path, std::generic_category().message(failure));
+    if (lock && flock(lock.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         Refuse(path, "the game is already running on it");
     }
 }

@@ -64,7 +64,7 @@ std::optional<std::string> ObstacleAt(const fs::path& path, Files::Kind kind) {
     using Kind = Files::Kind;
     struct stat info {};
     if (lstat(path.c_str(), &info) != 0) return {};
-    if (S_ISLNK(info.st_mode) && kind != Kind::Temporary && stat(path.c_str(), &info) != 0) {
+    if (S_ISLNK(info.st_mode) && kind != Kind::InPlace && stat(path.c_str(), &info) != 0) {
         if (errno == ELOOP) return "a loop of links";
         if (errno == ENOENT && kind == Kind::Folder) return "a link that leads nowhere";
         return {};
@@ -103,7 +103,7 @@ FileResult Files::Write(const fs::path& path, std::string_view text) const {
     const fs::path temporary = path.string() + temporarySuffix;
     FileResult result = Fill(temporary, text, flush);
     // What stands there and is no plain file fails the write at once; it is moved aside, and the write goes on.
-    if (result.Failed() && MakeWay(temporary, Kind::Temporary)) result = Fill(temporary, text, flush);
+    if (result.Failed() && MakeWay(temporary, Kind::InPlace)) result = Fill(temporary, text, flush);
     if (!result.Failed()) result = Rename(temporary, path);
     if (result.Failed()) unlink(temporary.c_str());
     return result;
@@ -124,9 +124,11 @@ std::optional<Files::Obstacle> Files::MakeWay(const fs::path& path, Kind kind) {
 FileResult Files::KeepCopy(const fs::path& path, std::string_view text) const { return Write(AsideOf(path), text); }
 
 FileResult Files::Append(const fs::path& path, std::string_view text) {
-    const Descriptor file(path, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK);
-    if (!file) return SystemFailure(path);
-    FileResult result = Append(file.Number(), text);
+    constexpr int kFlags = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK;
+    std::optional<Descriptor> file(std::in_place, path, kFlags);
+    if (!*file && MakeWay(path, Kind::InPlace)) file.emplace(path, kFlags);
+    if (!*file) return SystemFailure(path);
+    FileResult result = Append(file->Number(), text);
     if (result.Failed()) result.error = fmt::format("{}: {}", path.string(), result.error);
     return result;
 }

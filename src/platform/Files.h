@@ -30,9 +30,9 @@ public:
     /// and trying at every frame would only keep the disk and the processor busy.
     static constexpr float kRetrySeconds = 2;
 
-    /// What the game keeps at a path. Its own temporary files are written in place, so that there even a link is in
-    /// the way: writing through it would change whatever it leads to.
-    enum class Kind { File, Folder, Temporary };
+    /// What the game keeps at a path. Some files are opened where they stand, such as its own temporary files and the
+    /// lock, so that there even a link is in the way: going through it would change whatever it leads to.
+    enum class Kind { File, Folder, InPlace };
     /// Something that stood where the game keeps a file or a folder, and could never be one.
     struct Obstacle {
         /// Such as "a pipe".
@@ -54,14 +54,16 @@ public:
     static FileResult SetAside(const std::filesystem::path& path);
     /// Sets aside what stands at the path if it can never be that kind of thing. For a file that is a folder, a pipe,
     /// a device, a loop of links, or a file far larger than the game writes; for a folder, anything but a folder or a
-    /// link to one. What cannot even be looked at is left alone, and so is a link that leads nowhere in place of a
-    /// file, since writing the file replaces it. Nothing when nothing was in the way.
+    /// link to one; for a file opened in place, anything but a plain file. What cannot even be looked at is left alone,
+    /// and so is a link that leads nowhere in place of a file, since writing the file replaces it. Nothing when nothing
+    /// was in the way.
     static std::optional<Obstacle> MakeWay(const std::filesystem::path& path, Kind kind);
     /// Writes what a damaged file held to the first free one of those names, and leaves the file where it is.
     FileResult KeepCopy(const std::filesystem::path& path, std::string_view text) const;
 
-    /// Adds to the end of a regular file, made when it is missing, and never waits for a reader as a pipe would. The
-    /// text goes in whole or not at all, so a full disk leaves no torn line.
+    /// Adds to the end of a regular file, made when it is missing, and never waits for a reader as a pipe would. What
+    /// stands in its place and is no plain file is moved aside first. The text goes in whole or not at all, so a full
+    /// disk leaves no torn line.
     static FileResult Append(const std::filesystem::path& path, std::string_view text);
     /// The same, to a file that is open already.
     static FileResult Append(int file, std::string_view text);

@@ -13,7 +13,9 @@ namespace {
 
 /// Moves the last run's log out of the way. Whatever else stands in its place goes too, so that it is never opened.
 const std::filesystem::path& KeepLast(const std::filesystem::path& path) {
-    std::rename(path.c_str(), (path.string() + ".old").c_str());
+    const std::filesystem::path old = path.string() + ".old";
+    Files::MakeWay(old, Files::Kind::File);
+    std::rename(path.c_str(), old.c_str());
     return path;
 }
 

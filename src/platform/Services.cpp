@@ -42,6 +42,7 @@ Services::Services(const Options& options)
       store(mailbox) {
     // A limit on the size of files is then a failed write like any other, and not the end of the game.
     std::signal(SIGXFSZ, SIG_IGN);
+    if (!dataFolder.MovedAside().empty()) log.Write(LogLevel::Warning, dataFolder.MovedAside());
     alive.push_back(this);
 }
 

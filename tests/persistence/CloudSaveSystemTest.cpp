@@ -277,8 +277,10 @@ TEST_F(CloudSaveTest, ADamagedCloudCopyIsAConflictAndIsKeptOnTheDevice) {
 
 TEST_F(CloudSaveTest, TheRecordOfASyncIsSavedAsSurelyAsTheProfile) {
     const std::filesystem::path record = phone / "sync-base.json";
-    std::filesystem::create_directory(record);
     Play(phone);
+    // A start moves aside what stands there; one that comes while the game runs stops the writes.
+    std::filesystem::remove(record);
+    std::filesystem::create_directories(record / "in the way");
     SetGems(3);
     launch->RunSeconds(11);
     EXPECT_EQ(CloudGems(), 3);
@@ -286,7 +288,7 @@ TEST_F(CloudSaveTest, TheRecordOfASyncIsSavedAsSurelyAsTheProfile) {
     SaveLoadSystem::Instance().Settle();
     EXPECT_TRUE(SaveLoadSystem::Instance().IsFailing()) << "the notice shows";
 
-    std::filesystem::remove(record);
+    std::filesystem::remove_all(record);
     launch->RunSeconds(3);
     EXPECT_FALSE(SaveLoadSystem::Instance().IsFailing());
     // Played on without a network, up to the end.

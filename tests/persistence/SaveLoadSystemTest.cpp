@@ -207,6 +207,11 @@ TEST(SaveUnitTest, AStartFinishesAUnitThatWasCutShortBeforeAnyRecordIsRead) {
         {R"({"Saves/GuardianPlayerData/Mine.json":)", false},
         {nlohmann::json{{kFile, kWritten}, {"Saves/../escaped.json", "{}"}}.dump(), false},
         {nlohmann::json{{kFile, 4}}.dump(), false},
+        // Only a record's own file is ever written by a unit, and none of these could be replaced by one.
+        {nlohmann::json{{kFile, kWritten}, {"Saves", "{}"}}.dump(), false},
+        {nlohmann::json{{kFile, kWritten}, {"Saves/.", "{}"}}.dump(), false},
+        {nlohmann::json{{kFile, kWritten}, {"Saves/GuardianPlayerData", "{}"}}.dump(), false},
+        {nlohmann::json{{kFile, kWritten}, {"Saves/GuardianPlayerData/./Mine.json", "{}"}}.dump(), false},
     };
     for (const Case& unit : cases) {
         const ScratchFolder data;
@@ -223,6 +228,7 @@ TEST(SaveUnitTest, AStartFinishesAUnitThatWasCutShortBeforeAnyRecordIsRead) {
         EXPECT_FALSE(std::filesystem::exists(data / "saves-in-progress.json")) << unit.unit;
         EXPECT_EQ(data.Read("saves-in-progress.json.corrupt"), unit.finished ? "" : unit.unit);
         EXPECT_EQ(log.warnings.size(), unit.finished ? 0u : 1u) << unit.unit;
+        EXPECT_FALSE(SaveLoadSystem::Instance().IsFailing()) << unit.unit;
     }
 }
 

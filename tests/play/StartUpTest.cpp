@@ -111,6 +111,15 @@ TEST_F(StartUpTest, WhatCannotBeAFileOrAFolderOfTheGamesIsMovedAsideAndSavingGoe
         {"Saves/HeroData", LinkToNowhere},
         {"Saves/HeroData/HeroDataSave.json", Loop},
         {"Saves/HeroData/HeroDataSave.json", Huge},
+        {"brindlecove.lock", Folder},
+        {"brindlecove.lock", Pipe},
+        {"brindlecove.lock", Loop},
+        {"brindlecove.lock", LinkToNowhere},
+        {"sync-base.json", Folder},
+        {"sync-sent.json", Folder},
+        {"brindlecove.log.old", Folder},
+        {"analytics.jsonl", Folder},
+        {"analytics.jsonl", LinkToNowhere},
     };
     for (const auto& [place, oddity] : cases) {
         SCOPED_TRACE(fmt::format("{} as {}", place, kOddities[static_cast<int>(oddity)]));
@@ -148,6 +157,22 @@ TEST_F(StartUpTest, DamagedPreferencesKeepTheAnonymousPlayersCloudCopy) {
     EXPECT_EQ(profile.Preference("AnonymousPlayerId"), id);
     EXPECT_EQ(profile.Save("GeneralData")["CloudPlayerId"], id);
     EXPECT_TRUE(std::filesystem::exists(profile / "cloud" / (id.get<std::string>() + ".json")));
+}
+
+TEST_F(StartUpTest, ANetworkThatComesBackWhileTheProfileLoadsSignsInOnceItIsLoaded) {
+    // The first start makes the profile, and the second finds it played.
+    for (const bool played : {false, true}) {
+        SCOPED_TRACE(played ? "a played profile" : "a new one");
+        driver = std::make_unique<Tools::Driver>(options);
+        driver->SetNetwork(false);
+        driver->Wait(3);
+        driver->SetNetwork(true);
+        // Well before a sign-in that was never answered would be given up.
+        EXPECT_TRUE(driver->WaitFor([] { return Persistence::CloudSaveSystem::Instance().Initialized(); }, 5));
+        WaitForLobby();
+        Quit();
+        EXPECT_EQ(profile.Save("GeneralData")["CloudPlayerId"], profile.Preference("AnonymousPlayerId"));
+    }
 }
 
 TEST_F(StartUpTest, NothingUnderTheLoadingScreenTakesATouch) {

@@ -351,6 +351,24 @@ TEST_F(SavingTest, WhileSavesFailANoticeSaysSoInTheLobbyAndInARun) {
     }
 }
 
+TEST_F(SavingTest, AStartOnAFolderThatCannotBeWrittenPlaysAndSaysSo) {
+    const SmallDisk folder(profile.Path(), 4 << 20);
+    folder.SetReadOnly(true);
+    Launch();
+    EXPECT_TRUE(Shows(UI::SaveNotice::kText));
+    Inspect("read-only-start");
+    // Its lock still keeps a second game out, which would write over this one's saves once the folder can be written.
+    EXPECT_THAT([&] { Platform::Services second(options.platform); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
+
+    folder.SetReadOnly(false);
+    driver->Wait(Persistence::SaveLoadSystem::kRetrySeconds + 0.5f);
+    EXPECT_FALSE(Shows(UI::SaveNotice::kText));
+    const int level = profile.Save("BuddyGameplayData")["Buddies"][0]["levelHp"];
+    Tap("Card0.Health");
+    EXPECT_EQ(profile.Save("BuddyGameplayData")["Buddies"][0]["levelHp"], level + 1);
+}
+
 TEST_F(SavingTest, APurchaseOnADiskWithALittleRoomIsPaidForWholeOrNotAtAll) {
     // A bag of spare gear that makes the hero's save a large one, which the room left cannot take.
     json bag = json::array();
